@@ -1,0 +1,63 @@
+#pragma once
+#include <memory>
+
+#include "framework/base/CString.h"
+#include "framework/base/types.h"
+
+class CFile;
+
+// A buffered byte stream over a file in one direction. Integers are little-endian; strings
+// carry the length prefix of the address book format. The archive adds no header, trailer or
+// padding of its own. A stored archive writes nothing until Flush or Close; destroying it
+// without Close discards what is buffered.
+class CArchive {
+public:
+    enum Mode { store = 0, load = 1 };
+
+    CArchive(CFile* pFile, UINT nMode, int nBufSize = 4096);
+    CArchive(const CArchive&) = delete;
+    CArchive& operator=(const CArchive&) = delete;
+    ~CArchive();
+
+    BOOL IsLoading() const noexcept { return m_nMode == load; }
+    BOOL IsStoring() const noexcept { return m_nMode == store; }
+    CFile* GetFile() const noexcept { return m_pFile; }
+
+    void Flush();
+    void Close();            // flushes a storing archive, then detaches from the file
+    void Abort() noexcept;   // detaches, dropping buffered bytes
+
+    // Reads up to nMax bytes; fewer only at the end of the file.
+    UINT Read(void* pBuf, UINT nMax);
+    void Write(const void* pBuf, UINT nCount);
+
+    CArchive& operator<<(BYTE by);
+    CArchive& operator<<(WORD w);
+    CArchive& operator<<(LONG l);
+    CArchive& operator<<(DWORD dw);
+    CArchive& operator<<(const CString& str);
+
+    // Each throws CArchiveException(endOfFile) when the file ends first.
+    CArchive& operator>>(BYTE& by);
+    CArchive& operator>>(WORD& w);
+    CArchive& operator>>(LONG& l);
+    CArchive& operator>>(DWORD& dw);
+    CArchive& operator>>(CString& str);
+
+private:
+    void FillBuffer(size_t nNeeded);
+    void ReadExactly(void* pBuf, size_t nCount);
+    // The length prefix that follows; wide is set when it was the wide-text marker.
+    ULONGLONG ReadLengthPrefix(bool& wide);
+    // Bytes still to come from the file, buffered or not.
+    ULONGLONG Remaining() const;
+    [[noreturn]] void ThrowEndOfFile() const;
+
+    CFile* m_pFile;
+    UINT m_nMode;
+    std::unique_ptr<BYTE[]> m_buffer;
+    size_t m_nBufSize;
+    size_t m_nCur = 0;   // next byte in the buffer
+    size_t m_nMax = 0;   // bytes held in the buffer (loading) or the buffer's end (storing)
+    ULONGLONG m_nFileLeft = 0;  // loading: bytes of the file not yet in the buffer
+};

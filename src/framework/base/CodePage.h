@@ -1,0 +1,29 @@
+#pragma once
+// Conversions between code page 932 and Unicode. None of them fails: what cannot be
+// converted becomes a replacement, and the input is never changed.
+#include <string>
+#include <string_view>
+
+#include "framework/base/CString.h"
+
+namespace CodePage {
+
+// The code page's default character, used for what it cannot represent.
+inline constexpr char kDefaultChar = '?';
+
+// Code page 932 to UTF-8; a byte sequence that is not code page 932 shows as U+FFFD.
+std::string ToUtf8(const CString& text);
+
+// UTF-8 to code page 932; characters the code page lacks, and invalid UTF-8, become '?'.
+CString FromUtf8(std::string_view utf8);
+
+// UTF-16 (native order) to code page 932: ends at the first zero unit; unmappable
+// characters and lone surrogates become '?'.
+CString FromUtf16(std::u16string_view utf16);
+
+// Paths are kept in the file system's own bytes (UTF-8 on Linux) so that every file can be
+// reached; they become code page 932 text only where a user reads them (titles, messages).
+CString PathToText(const CString& path);
+CString TextToPath(const CString& text);
+
+}  // namespace CodePage
