@@ -11,7 +11,7 @@ class CFile;
 // padding of its own. A stored archive writes nothing until Flush or Close; destroying it
 // without Close discards what is buffered.
 class CArchive {
-public:
+  public:
     enum Mode { store = 0, load = 1 };
 
     CArchive(CFile* pFile, UINT nMode, int nBufSize = 4096);
@@ -24,8 +24,8 @@ public:
     CFile* GetFile() const noexcept { return m_pFile; }
 
     void Flush();
-    void Close();            // flushes a storing archive, then detaches from the file
-    void Abort() noexcept;   // detaches, dropping buffered bytes
+    void Close();           // flushes a storing archive, then detaches from the file
+    void Abort() noexcept;  // detaches, dropping buffered bytes
 
     // Reads up to nMax bytes; fewer only at the end of the file.
     UINT Read(void* pBuf, UINT nMax);
@@ -44,9 +44,18 @@ public:
     CArchive& operator>>(DWORD& dw);
     CArchive& operator>>(CString& str);
 
-private:
+  private:
     void FillBuffer(size_t nNeeded);
     void ReadExactly(void* pBuf, size_t nCount);
+    // Reads up to nCount bytes, fewer only when the file ends.
+    size_t ReadSome(BYTE* pBuf, size_t nCount);
+    // Accounts for a read from the file that asked for nAsked bytes and got nGot.
+    void TakeFromFile(size_t nAsked, size_t nGot) noexcept;
+    template <typename T>
+    T ReadLittleEndian();
+    template <typename T>
+    void WriteLittleEndian(T value);
+    CString ReadWideText(ULONGLONG nUnits);
     // The length prefix that follows; wide is set when it was the wide-text marker.
     ULONGLONG ReadLengthPrefix(bool& wide);
     // Bytes still to come from the file, buffered or not.
@@ -57,7 +66,7 @@ private:
     UINT m_nMode;
     std::unique_ptr<BYTE[]> m_buffer;
     size_t m_nBufSize;
-    size_t m_nCur = 0;   // next byte in the buffer
-    size_t m_nMax = 0;   // bytes held in the buffer (loading) or the buffer's end (storing)
+    size_t m_nCur = 0;          // next byte in the buffer
+    size_t m_nMax = 0;          // bytes held in the buffer (loading) or the buffer's end (storing)
     ULONGLONG m_nFileLeft = 0;  // loading: bytes of the file not yet in the buffer
 };

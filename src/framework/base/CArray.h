@@ -1,5 +1,6 @@
 #pragma once
 // The framework's growable arrays, one template behind the named array classes.
+#include <cstddef>
 #include <vector>
 
 #include "framework/base/CObject.h"

@@ -1,18 +1,31 @@
 #pragma once
+#include <sys/types.h>
+
 #include "framework/base/CObject.h"
 #include "framework/base/CString.h"
 #include "framework/base/types.h"
 
 class CFileException;
 
+// What GetStatus finds out about a path without opening it.
+struct CFileStatus {
+    ULONGLONG m_size = 0;
+    mode_t m_mode = 0;
+    dev_t m_dev = 0;
+    ino_t m_ino = 0;
+    BOOL m_bReadOnly = FALSE;  // this process may not write it
+};
+
 // A file on disk, read and written in bytes. Every failure throws CFileException with the
 // path; only Open reports through its optional out-parameter instead.
 //
 // Share modes become open-file-description locks: shareDenyWrite takes a shared lock (others
 // may read, nobody may write), shareExclusive an exclusive one. A conflict is the
-// sharing-violation cause.
+// sharing-violation cause. A lock needs the matching access, so reading with shareExclusive
+// opens the file for writing too when it may be written (a shared lock otherwise), and writing
+// with shareDenyWrite locks exclusively.
 class CFile : public CObject {
-public:
+  public:
     enum OpenFlags : UINT {
         modeRead = 0x0000,
         modeWrite = 0x0001,
@@ -46,6 +59,8 @@ public:
     virtual void Flush();  // to the disk, not only to the system
     virtual void Close();
     virtual void Abort() noexcept;  // closes, ignoring every failure
+    // Sets the permission bits of the open file.
+    void SetPermissions(mode_t mode);
 
     bool IsOpen() const noexcept { return m_fd >= 0; }
     int GetHandle() const noexcept { return m_fd; }
@@ -53,8 +68,12 @@ public:
 
     static void Rename(const CString& strOld, const CString& strNew);
     static void Remove(const CString& strPath);
+    // Makes a rename inside the folder durable. Failures are ignored: the rename is done.
+    static void FlushDirectory(const CString& strDirPath) noexcept;
+    // FALSE when the path cannot be examined.
+    static BOOL GetStatus(const CString& strPath, CFileStatus& status);
 
-protected:
+  protected:
     [[noreturn]] void ThrowLastError() const;
 
     int m_fd = -1;

@@ -12,7 +12,7 @@
 #include "framework/base/types.h"
 
 class CString {
-public:
+  public:
     CString() noexcept;
     CString(const char* psz);  // NOLINT: implicit, as the literals of resource tables need
     CString(const char* pch, int nLength);
@@ -30,12 +30,26 @@ public:
 
     // The bytes, followed by a terminating zero that is not part of the length.
     const char* GetString() const noexcept;
-    std::string_view View() const noexcept { return {GetString(), static_cast<size_t>(GetLength())}; }
+    std::string_view View() const noexcept {
+        return {GetString(), static_cast<size_t>(GetLength())};
+    }
     std::string ToStdString() const { return std::string(View()); }
 
     char GetAt(int nIndex) const noexcept { return GetString()[nIndex]; }
     char operator[](int nIndex) const noexcept { return GetAt(nIndex); }
     void SetAt(int nIndex, char ch);
+
+    // Unshared, writable storage of exactly nLength bytes (terminator placed), to be filled
+    // in place; the old contents are kept up to the new length.
+    char* GetBufferSetLength(int nLength) {
+        // The common case, a short text replacing a short text, stays here without a call.
+        if (!IsHeap() && nLength >= 0 && nLength <= kInlineCapacity) {
+            m_inline[nLength] = '\0';
+            m_inline[15] = static_cast<char>(kInlineCapacity - nLength);
+            return m_inline;
+        }
+        return SetLength(nLength > 0 ? static_cast<size_t>(nLength) : 0);
+    }
 
     CString& operator+=(const CString& other);
     CString& operator+=(const char* psz);
@@ -63,13 +77,17 @@ public:
     // printf-style formatting into this string.
     void Format(const char* pszFormat, ...) __attribute__((format(printf, 2, 3)));
 
-private:
+  private:
     struct Rep;
     static constexpr int kInlineCapacity = 15;
     static constexpr unsigned char kHeapTag = 0xFF;
 
     bool IsHeap() const noexcept { return static_cast<unsigned char>(m_inline[15]) == kHeapTag; }
     void Assign(const char* pch, size_t nLength);
+    void Append(const char* pch, size_t nLength);
+    // Writable, unshared storage of nLength bytes keeping the old bytes up to that length.
+    char* SetLength(size_t nLength);
+    void SetEmpty() noexcept;
     void Release() noexcept;
 
     union {
@@ -77,6 +95,8 @@ private:
         Rep* m_rep;         // with byte 15 set to kHeapTag
     };
 };
+
+static_assert(sizeof(CString) == 16);
 
 // Replaces %1 in the format with the argument, as message texts use it.
 CString AfxFormatString1(const CString& strFormat, const CString& strArg);

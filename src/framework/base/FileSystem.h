@@ -6,7 +6,7 @@
 #include <sys/types.h>
 
 class FileSystem {
-public:
+  public:
     virtual ~FileSystem() = default;
 
     virtual int Open(const char* path, int flags, mode_t mode);
@@ -20,6 +20,8 @@ public:
     virtual int Rename(const char* from, const char* to);
     virtual int Unlink(const char* path);
     virtual off_t Lseek(int fd, off_t offset, int whence);
+    virtual int Ftruncate(int fd, off_t length);
+    virtual int Access(const char* path, int mode);
     // An open-file-description lock over the whole file: shared or exclusive, never waiting.
     virtual int Lock(int fd, bool exclusive);
 

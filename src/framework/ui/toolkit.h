@@ -42,17 +42,17 @@ struct FileFilter {
 };
 
 struct FileDialogRequest {
-    BOOL bOpen = TRUE;           // open dialog, or save dialog
-    CString strTitle;            // "開く", "名前を付けて保存"
+    BOOL bOpen = TRUE;  // open dialog, or save dialog
+    CString strTitle;   // "開く", "名前を付けて保存"
     std::vector<FileFilter> filters;
-    int nFilterIndex = 0;        // the filter selected at first, from 0
-    CString strDefaultExt;       // "sc1": appended to a name typed without an extension
-    CString strFileName;         // proposed name or path, in the file system's bytes
-    DWORD dwFlags = 0;           // OFN_*
+    int nFilterIndex = 0;   // the filter selected at first, from 0
+    CString strDefaultExt;  // "sc1": appended to a name typed without an extension
+    CString strFileName;    // proposed name or path, in the file system's bytes
+    DWORD dwFlags = 0;      // OFN_*
 };
 
 class Toolkit {
-public:
+  public:
     virtual ~Toolkit() = default;
 
     // Shows a modal message box and returns the button pressed (IDOK, IDCANCEL, IDYES, IDNO).

@@ -1,0 +1,73 @@
+// zokel-tool: the address book's own open and save code, for scripts and terminals.
+#include <cstring>
+#include <iostream>
+#include <vector>
+
+#include "app/CZokelApp.h"
+#include "cli/JsonLines.h"
+#include "cli/ReportingToolkit.h"
+#include "data/CZokelDoc.h"
+#include "framework/ui/CDocTemplate.h"
+#include "framework/ui/toolkit.h"
+
+namespace {
+
+const char kUsage[] =
+    "Usage:\n"
+    "  zokel-tool dump FILE.sc1         print the records as JSON Lines (UTF-8), one object\n"
+    "                                   per record: name, tel, mobile, zip, address1, address2\n"
+    "  zokel-tool copy IN.sc1 OUT.sc1   open IN and save it as OUT, as the program would\n"
+    "  zokel-tool --help                show this text\n"
+    "\n"
+    "Paths are taken as they are. On success the exit status is 0; on failure the program's\n"
+    "own message is printed on standard error and the status is 1.\n";
+
+int Fail(const ReportingToolkit& toolkit) {
+    for (const std::string& message : toolkit.Messages())
+        std::cerr << message << '\n';
+    return 1;
+}
+
+// The one document, after the open flow read the file; null when it could not be read.
+CZokelDoc* Open(CZokelApp& app, const char* path) {
+    CDocument* doc = app.OpenDocumentFile(CString(path));
+    return dynamic_cast<CZokelDoc*>(doc);
+}
+
+int Run(CZokelApp& app, ReportingToolkit& toolkit, const std::vector<const char*>& args) {
+    if (!app.InitInstance())
+        return Fail(toolkit);
+    if (args.size() == 2 && std::strcmp(args[0], "dump") == 0) {
+        CZokelDoc* doc = Open(app, args[1]);
+        if (doc == nullptr)
+            return Fail(toolkit);
+        WriteJsonLines(doc->m_records, std::cout);
+        std::cout.flush();
+        return std::cout ? 0 : 1;
+    }
+    if (args.size() == 3 && std::strcmp(args[0], "copy") == 0) {
+        CZokelDoc* doc = Open(app, args[1]);
+        if (doc == nullptr || !doc->DoSave(CString(args[2])))
+            return Fail(toolkit);
+        return 0;
+    }
+    std::cerr << kUsage;
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<const char*> args(argv + 1, argv + argc);
+    if (args.size() == 1 &&
+        (std::strcmp(args[0], "--help") == 0 || std::strcmp(args[0], "-h") == 0)) {
+        std::cout << kUsage;
+        return 0;
+    }
+    ReportingToolkit toolkit;
+    AfxSetToolkit(&toolkit);
+    CZokelApp app;
+    int status = Run(app, toolkit, args);
+    app.CloseAllDocuments();
+    return status;
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include "framework/base/CObject.h"
+#include "framework/base/CString.h"
+
+class CArchive;
+
+// One person of the address book. A record never changes once built: an edit replaces it.
+class CPersonRecord : public CObject {
+  public:
+    CPersonRecord() = default;
+    // The six fields in file order.
+    CPersonRecord(const CString& strName, const CString& strTel, const CString& strMobile,
+                  const CString& strZip, const CString& strAddress1, const CString& strAddress2);
+
+    CString GetName() const { return m_strName; }
+    CString GetTel() const { return m_strTel; }
+    CString GetMobile() const { return m_strMobile; }
+    CString GetZip() const { return m_strZip; }
+    CString GetAddress1() const { return m_strAddress1; }
+    CString GetAddress2() const { return m_strAddress2; }
+
+    // The six fields in file order: name, telephone, mobile, postal code, address 1, address 2.
+    virtual void Serialize(CArchive& ar);
+
+  private:
+    // Declared in this order; every other use takes them in the file order above.
+    CString m_strZip;
+    CString m_strAddress2;
+    CString m_strAddress1;
+    CString m_strMobile;
+    CString m_strTel;
+    CString m_strName;
+};

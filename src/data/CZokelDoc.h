@@ -1,0 +1,30 @@
+#pragma once
+#include "data/CPersonArray.h"
+#include "framework/base/types.h"
+#include "framework/ui/CDocument.h"
+
+class CArchive;
+class CCmdUI;
+
+// The address book: the records, in list order, and their ".sc1" file.
+class CZokelDoc : public CDocument {
+  public:
+    CZokelDoc() = default;
+
+    void Serialize(CArchive& ar) override;
+    BOOL OnNewDocument() override;
+    void OnCloseDocument() override;
+    // Save is offered only while there is something to save.
+    void OnUpdateFileSave(CCmdUI* pCmdUI);
+
+    CPersonArray m_records;
+    BOOL m_bListReady = FALSE;  // set by the view once its columns exist
+
+  protected:
+    // The records go before a file is read, also when the file turns out to be empty.
+    void DeleteContents() override;
+
+  private:
+    void StoreRecords(CArchive& ar) const;
+    void LoadRecords(CArchive& ar);
+};

@@ -1,0 +1,166 @@
+#include "framework/base/CodePage.h"
+
+#include <errno.h>
+#include <iconv.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr char kReplacementUtf8[] = "\xEF\xBF\xBD";  // U+FFFD
+
+// One converter per direction for the whole run; the user-interface thread is the only user.
+class Converter {
+  public:
+    Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {
+        if (m_cd == reinterpret_cast<iconv_t>(-1)) {
+            // Without the code page the program can show no text at all.
+            std::fprintf(stderr, "zokel: no %s to %s converter in this system\n", from, to);
+            std::abort();
+        }
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+    ~Converter() { iconv_close(m_cd); }
+
+    // Converts all of in. At a sequence the converter rejects, onReject is given the rest
+    // of the input, appends its replacement and returns how many bytes it stands for.
+    template <typename OnReject>
+    std::string Convert(std::string_view in, OnReject onReject) {
+        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
+        std::string out(in.size() * 3 + 16, '\0');        // room for every byte becoming U+FFFD
+        char* pIn = const_cast<char*>(in.data());         // iconv does not write the input
+        size_t nInLeft = in.size();
+        size_t nDone = 0;
+        while (nInLeft > 0) {
+            char* pOut = out.data() + nDone;
+            size_t nOutLeft = out.size() - nDone;
+            const size_t result = iconv(m_cd, &pIn, &nInLeft, &pOut, &nOutLeft);
+            nDone = out.size() - nOutLeft;
+            if (result != static_cast<size_t>(-1)) {
+                break;
+            }
+            if (errno == E2BIG) {
+                out.resize(out.size() * 2);
+                continue;
+            }
+            out.resize(nDone);
+            const size_t nSkipped = onReject(std::string_view(pIn, nInLeft), out);
+            nDone = out.size();
+            out.resize(nDone + nInLeft * 3 + 16);
+            pIn += nSkipped;
+            nInLeft -= nSkipped;
+            iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
+        }
+        out.resize(nDone);
+        return out;
+    }
+
+  private:
+    iconv_t m_cd;
+};
+
+// The length of the well-formed UTF-8 sequence at the start of bytes, or 0 when it is not one.
+size_t Utf8SequenceLength(std::string_view bytes) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    const unsigned char lead = byte(0);
+    size_t nLength = 0;
+    char32_t min = 0;
+    char32_t cp = 0;
+    if (lead < 0x80) {
+        return 1;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        nLength = 2, min = 0x80, cp = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        nLength = 3, min = 0x800, cp = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        nLength = 4, min = 0x10000, cp = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (bytes.size() < nLength) {
+        return 0;
+    }
+    for (size_t i = 1; i < nLength; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) {
+            return 0;
+        }
+        cp = (cp << 6) | (byte(i) & 0x3F);
+    }
+    const bool surrogate = cp >= 0xD800 && cp <= 0xDFFF;
+    return (cp < min || cp > 0x10FFFF || surrogate) ? 0 : nLength;
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+}  // namespace
+
+namespace CodePage {
+
+std::string ToUtf8(const CString& text) {
+    static Converter converter("UTF-8", "CP932");
+    // A byte that starts no character of the code page is shown as U+FFFD; the next byte may
+    // start a good one, so only one byte is passed over.
+    return converter.Convert(text.View(), [](std::string_view, std::string& out) {
+        out += kReplacementUtf8;
+        return size_t{1};
+    });
+}
+
+CString FromUtf8(std::string_view utf8) {
+    static Converter converter("CP932", "UTF-8");
+    // A well-formed character the code page lacks becomes one default character; a byte of
+    // broken UTF-8 becomes one too.
+    const std::string cp932 = converter.Convert(utf8, [](std::string_view rest, std::string& out) {
+        out += kDefaultChar;
+        const size_t nLength = Utf8SequenceLength(rest);
+        return nLength > 0 ? nLength : size_t{1};
+    });
+    return CString(std::string_view(cp932));
+}
+
+CString FromUtf16(std::u16string_view utf16) {
+    std::string utf8;
+    utf8.reserve(utf16.size() * 3);
+    for (size_t i = 0; i < utf16.size() && utf16[i] != 0; ++i) {
+        const char16_t unit = utf16[i];
+        const bool high = unit >= 0xD800 && unit <= 0xDBFF;
+        const bool low = unit >= 0xDC00 && unit <= 0xDFFF;
+        if (high && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 && utf16[i + 1] <= 0xDFFF) {
+            AppendUtf8(utf8, 0x10000 + ((char32_t{unit} - 0xD800) << 10) + (utf16[i + 1] - 0xDC00));
+            ++i;
+        } else if (high || low) {
+            utf8 += kDefaultChar;  // a surrogate without its partner
+        } else {
+            AppendUtf8(utf8, unit);
+        }
+    }
+    return FromUtf8(utf8);
+}
+
+CString PathToText(const CString& path) {
+    return FromUtf8(path.View());
+}
+
+CString TextToPath(const CString& text) {
+    return CString(std::string_view(ToUtf8(text)));
+}
+
+}  // namespace CodePage

@@ -1,0 +1,11 @@
+#include "framework/ui/AfxMessageBox.h"
+
+#include "framework/base/StringTable.h"
+
+int AfxMessageBox(const CString& strText, UINT nType, UINT /*nIDHelp*/) {
+    MessageBoxRequest request;
+    request.strText = strText;
+    request.strCaption = AfxLoadString(AFX_IDS_APP_TITLE);
+    request.nType = (nType & MB_ICONMASK) == 0 ? nType | MB_ICONEXCLAMATION : nType;
+    return AfxGetToolkit().MessageBox(request);
+}

@@ -1,0 +1,9 @@
+#pragma once
+#include "framework/base/CString.h"
+#include "framework/base/types.h"
+#include "framework/ui/toolkit.h"
+
+// Shows a modal message box captioned with the application title and returns the button
+// pressed. A box that asks for no icon gets the exclamation mark. There is no help to offer,
+// so the help context is accepted and not used.
+int AfxMessageBox(const CString& strText, UINT nType = MB_OK, UINT nIDHelp = 0);

@@ -1,0 +1,41 @@
+#include "framework/ui/CDocTemplate.h"
+
+#include "framework/base/StringTable.h"
+#include "framework/ui/CDocument.h"
+
+CDocTemplate::CDocTemplate(UINT nIDResource, DocumentFactory createDocument)
+    : m_nIDResource(nIDResource), m_createDocument(std::move(createDocument)) {}
+
+CString CDocTemplate::GetDocString(DocStringIndex index) const {
+    const CString strDoc = AfxLoadString(m_nIDResource);
+    int nStart = 0;
+    for (int nField = 0; nField < index; ++nField) {
+        nStart = strDoc.Find('\n', nStart);
+        if (nStart < 0) {
+            return CString();
+        }
+        ++nStart;
+    }
+    const int nEnd = strDoc.Find('\n', nStart);
+    return nEnd < 0 ? strDoc.Mid(nStart) : strDoc.Mid(nStart, nEnd - nStart);
+}
+
+BOOL CDocTemplate::SaveAllModified() {
+    CDocument* pDoc = GetOpenDocument();
+    return pDoc == nullptr || pDoc->SaveModified();
+}
+
+void CDocTemplate::SetDefaultTitle(CDocument& doc) {
+    const CString strName = GetDocString(docName);
+    doc.SetTitle(strName.IsEmpty() ? AfxLoadString(AFX_IDS_UNTITLED) : strName);
+}
+
+void CDocTemplate::InitialUpdateFrame(CDocument& /*doc*/) {}
+
+void CDocTemplate::ActivateFrame(CDocument& /*doc*/) {}
+
+std::unique_ptr<CDocument> CDocTemplate::CreateNewDocument() {
+    std::unique_ptr<CDocument> pDoc = m_createDocument();
+    pDoc->m_pDocTemplate = this;
+    return pDoc;
+}

@@ -1,0 +1,209 @@
+#include "framework/ui/CDocument.h"
+
+#include <new>
+#include <string_view>
+
+#include "framework/base/CArchive.h"
+#include "framework/base/CArchiveException.h"
+#include "framework/base/CFile.h"
+#include "framework/base/CFileException.h"
+#include "framework/base/CMemoryException.h"
+#include "framework/base/CodePage.h"
+#include "framework/base/StringTable.h"
+#include "framework/ui/AfxMessageBox.h"
+#include "framework/ui/CDocTemplate.h"
+#include "framework/ui/CSafeSaveFile.h"
+#include "framework/ui/CWinApp.h"
+#include "framework/ui/PathName.h"
+
+namespace {
+
+// Memory running out is reported like the framework's own failures.
+template <typename Body>
+void WithMemoryException(Body&& body) {
+    try {
+        body();
+    } catch (const std::bad_alloc&) {
+        throw CMemoryException();
+    }
+}
+
+// Code page 932 lead bytes, the first of a two-byte character.
+bool IsLeadByte(unsigned char ch) {
+    return (ch >= 0x81 && ch <= 0x9F) || (ch >= 0xE0 && ch <= 0xFC);
+}
+
+// The title up to the first character that cannot start a good file name. The trail byte of a
+// two-byte character may be '\\' (0x5C), so the title is walked character by character.
+CString TitleBeforeNameBreak(const CString& strTitle) {
+    static constexpr std::string_view kBreaks = " #%;/\\";
+    const std::string_view bytes = strTitle.View();
+    size_t i = 0;
+    while (i < bytes.size()) {
+        const unsigned char ch = static_cast<unsigned char>(bytes[i]);
+        if (IsLeadByte(ch) && i + 1 < bytes.size()) {
+            i += 2;
+        } else if (kBreaks.find(static_cast<char>(ch)) != std::string_view::npos) {
+            break;
+        } else {
+            ++i;
+        }
+    }
+    return strTitle.Left(static_cast<int>(i));
+}
+
+}  // namespace
+
+void CDocument::SetTitle(const CString& strTitle) {
+    m_strTitle = strTitle;
+}
+
+void CDocument::SetPathName(const CString& strPathName, BOOL bAddToMRU) {
+    m_strPathName = strPathName;
+    SetTitle(CodePage::PathToText(PathName::FileName(strPathName)));
+    if (bAddToMRU && AfxGetApp() != nullptr) {
+        AfxGetApp()->AddToRecentFileList(strPathName);
+    }
+}
+
+BOOL CDocument::OnNewDocument() {
+    DeleteContents();
+    m_strPathName.Empty();
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+BOOL CDocument::OnOpenDocument(const CString& strPathName) {
+    CFile file;
+    CFileException openError;
+    if (!file.Open(strPathName, CFile::modeRead | CFile::shareDenyWrite, &openError)) {
+        ReportSaveLoadException(strPathName, openError, AFX_IDP_FAILED_TO_OPEN_DOC);
+        return FALSE;
+    }
+    DeleteContents();
+    SetModifiedFlag(TRUE);  // the contents are gone until the whole file has been read
+    try {
+        WithMemoryException([&] {
+            if (file.GetLength() > 0) {
+                CArchive ar(&file, CArchive::load);
+                Serialize(ar);
+                ar.Close();
+            }
+            file.Close();
+        });
+    } catch (const CException& e) {
+        file.Abort();
+        DeleteContents();
+        ReportSaveLoadException(strPathName, e, AFX_IDP_FAILED_TO_OPEN_DOC);
+        return FALSE;
+    }
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+BOOL CDocument::OnSaveDocument(const CString& strPathName) {
+    try {
+        WithMemoryException([&] {
+            CSafeSaveFile file(strPathName);
+            CArchive ar(&file.GetFile(), CArchive::store);
+            Serialize(ar);
+            ar.Close();
+            file.Commit();
+        });
+    } catch (const CException& e) {
+        ReportSaveLoadException(strPathName, e, AFX_IDP_FAILED_TO_SAVE_DOC);
+        return FALSE;
+    }
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+void CDocument::OnCloseDocument() {
+    DeleteContents();
+}
+
+void CDocument::DeleteContents() {}
+
+BOOL CDocument::SaveModified() {
+    if (!IsModified()) {
+        return TRUE;
+    }
+    CString strName = m_strPathName.IsEmpty()
+                          ? m_strTitle
+                          : CodePage::PathToText(PathName::FileName(m_strPathName));
+    if (strName.IsEmpty()) {
+        strName = AfxLoadString(AFX_IDS_UNTITLED);
+    }
+    const CString strPrompt = AfxFormatString1(AfxLoadString(AFX_IDP_ASK_TO_SAVE), strName);
+    switch (AfxMessageBox(strPrompt, MB_YESNOCANCEL | MB_ICONEXCLAMATION, AFX_IDP_ASK_TO_SAVE)) {
+        case IDCANCEL:
+            return FALSE;
+        case IDYES:
+            return DoFileSave();
+        default:
+            return TRUE;
+    }
+}
+
+BOOL CDocument::DoFileSave() {
+    CFileStatus status;
+    if (m_strPathName.IsEmpty() || !CFile::GetStatus(m_strPathName, status) || status.m_bReadOnly) {
+        return DoSave(CString());
+    }
+    return DoSave(m_strPathName);
+}
+
+BOOL CDocument::DoSave(const CString& strPathName) {
+    CString strNewName = strPathName;
+    if (strNewName.IsEmpty()) {
+        strNewName = ProposedSaveName();
+        if (!AfxGetApp()->DoPromptFileName(
+                strNewName, AFX_IDS_SAVEFILE,
+                OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST, FALSE,
+                m_pDocTemplate)) {
+            return FALSE;
+        }
+    }
+    strNewName = PathName::MakeFull(strNewName);
+    if (!OnSaveDocument(strNewName)) {
+        return FALSE;
+    }
+    SetPathName(strNewName);
+    return TRUE;
+}
+
+void CDocument::OnFileSave() {
+    DoFileSave();
+}
+
+void CDocument::OnFileSaveAs() {
+    DoSave(CString());
+}
+
+CString CDocument::ProposedSaveName() const {
+    if (!m_strPathName.IsEmpty()) {
+        return m_strPathName;
+    }
+    CString strName = TitleBeforeNameBreak(m_strTitle);
+    if (m_pDocTemplate != nullptr) {
+        strName += m_pDocTemplate->GetDocString(CDocTemplate::filterExt);
+    }
+    return CodePage::TextToPath(strName);
+}
+
+void CDocument::ReportSaveLoadException(const CString& strPathName, const CException& e,
+                                        UINT nIDPDefault) {
+    CString strPrompt;
+    if (const auto* pFileError = dynamic_cast<const CFileException*>(&e)) {
+        // A save fails on its temporary file, but the user knows only the file they chose.
+        CFileException named = *pFileError;
+        named.m_strFileName = strPathName;
+        strPrompt = named.GetErrorMessage();
+    } else if (const auto* pArchiveError = dynamic_cast<const CArchiveException*>(&e);
+               pArchiveError != nullptr && pArchiveError->m_cause == CArchiveException::endOfFile) {
+        strPrompt = AfxLoadString(AFX_IDP_FAILED_INVALID_FORMAT);
+    } else {
+        strPrompt = AfxLoadString(nIDPDefault);
+    }
+    AfxMessageBox(strPrompt, MB_OK | MB_ICONEXCLAMATION, nIDPDefault);
+}

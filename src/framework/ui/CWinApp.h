@@ -1,0 +1,55 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "framework/base/CObject.h"
+#include "framework/base/CString.h"
+#include "framework/base/types.h"
+
+class CDocTemplate;
+class CDocument;
+
+// The application: its templates, the file commands that are not a document's own, and the
+// question before the program ends. There is one at a time, reached through AfxGetApp.
+class CWinApp : public CObject {
+  public:
+    CWinApp();
+    CWinApp(const CWinApp&) = delete;
+    CWinApp& operator=(const CWinApp&) = delete;
+    ~CWinApp() override;
+
+    // Sets the program up; FALSE ends it at once.
+    virtual BOOL InitInstance() { return TRUE; }
+    // The program's exit code.
+    virtual int ExitInstance() { return 0; }
+
+    // The application title: message box captions and the settings key.
+    CString GetAppTitle() const;
+
+    void AddDocTemplate(std::unique_ptr<CDocTemplate> pTemplate);
+    CDocTemplate* GetFirstDocTemplate() const;
+
+    void OnFileNew();
+    // The open dialog, then the file chosen there.
+    void OnFileOpen();
+    // Opens a file named by the user, the command line or the recent files. The path is made
+    // the file's one full path first; the file already open is only brought to the front.
+    virtual CDocument* OpenDocumentFile(const CString& strFileName);
+    // Asks about every document's unsaved changes; FALSE when the program is to go on.
+    virtual BOOL SaveAllModified();
+    virtual void CloseAllDocuments();
+    virtual void AddToRecentFileList(const CString& strPathName);
+
+    // Runs the open or save dialog with the templates' file types (only pTemplate's when it is
+    // given) and then all files. In: the proposed name; out: the chosen full path.
+    BOOL DoPromptFileName(CString& strFileName, UINT nIDSTitle, DWORD dwFlags, BOOL bOpenFileDialog,
+                          CDocTemplate* pTemplate);
+
+    // The command-line arguments after the program's name, in the file system's bytes.
+    std::vector<CString> m_arguments;
+
+  private:
+    std::vector<std::unique_ptr<CDocTemplate>> m_templates;
+};
+
+CWinApp* AfxGetApp();

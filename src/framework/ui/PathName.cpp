@@ -1,0 +1,67 @@
+#include "framework/ui/PathName.h"
+
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "framework/base/CFile.h"
+
+namespace PathName {
+
+namespace {
+
+CString Unquote(const CString& strPath) {
+    CString strResult = strPath;
+    if (!strResult.IsEmpty() && strResult[0] == '"') {
+        strResult = strResult.Mid(1);
+    }
+    const int nLastQuote = strResult.ReverseFind('"');
+    if (nLastQuote >= 0) {
+        strResult = strResult.Left(nLastQuote);
+    }
+    return strResult;
+}
+
+}  // namespace
+
+CString Normalize(const CString& strPath) {
+    return MakeFull(Unquote(strPath));
+}
+
+CString MakeFull(const CString& strPath) {
+    std::error_code error;
+    std::filesystem::path path = std::filesystem::absolute(strPath.ToStdString(), error);
+    if (error) {
+        return strPath;
+    }
+    const std::string strFull = path.lexically_normal().string();
+    char szResolved[PATH_MAX];
+    if (::realpath(strFull.c_str(), szResolved) != nullptr) {
+        return CString(szResolved);
+    }
+    return CString(std::string_view(strFull));
+}
+
+CString FileName(const CString& strPath) {
+    return strPath.Mid(strPath.ReverseFind('/') + 1);
+}
+
+CString Folder(const CString& strPath) {
+    const int nSlash = strPath.ReverseFind('/');
+    if (nSlash < 0) {
+        return ".";
+    }
+    return nSlash == 0 ? CString("/") : strPath.Left(nSlash);
+}
+
+BOOL IsSameFile(const CString& strPath1, const CString& strPath2) {
+    CFileStatus status1;
+    CFileStatus status2;
+    if (!CFile::GetStatus(strPath1, status1) || !CFile::GetStatus(strPath2, status2)) {
+        return FALSE;
+    }
+    return status1.m_dev == status2.m_dev && status1.m_ino == status2.m_ino;
+}
+
+}  // namespace PathName

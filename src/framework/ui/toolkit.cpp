@@ -1,0 +1,20 @@
+#include "framework/ui/toolkit.h"
+
+#include <stdexcept>
+
+namespace {
+
+Toolkit* g_pToolkit = nullptr;
+
+}  // namespace
+
+Toolkit& AfxGetToolkit() {
+    if (g_pToolkit == nullptr) {
+        throw std::logic_error("no toolkit installed");
+    }
+    return *g_pToolkit;
+}
+
+void AfxSetToolkit(Toolkit* pToolkit) {
+    g_pToolkit = pToolkit;
+}

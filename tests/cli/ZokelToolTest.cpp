@@ -1,0 +1,117 @@
+// zokel-tool as a script would call it: the exit status, what it prints, the bytes it writes.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "support/FileBytes.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+struct Outcome {
+    int nStatus;
+    std::string strOut;
+    std::string strErr;
+};
+
+// Runs the tool with the arguments (already quoted for the shell).
+Outcome RunTool(const TempFolder& folder, const std::string& strArguments) {
+    const std::string strErrFile = folder.PathOf("stderr.txt").ToStdString();
+    const std::string strCommand =
+        std::string(ZOKEL_TOOL_PATH) + " " + strArguments + " 2>'" + strErrFile + "'";
+    Outcome outcome{};
+    FILE* pipe = ::popen(strCommand.c_str(), "r");
+    std::array<char, 4096> buffer{};
+    for (size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) {
+        outcome.strOut.append(buffer.data(), n);
+    }
+    const int nWait = ::pclose(pipe);
+    outcome.nStatus = WIFEXITED(nWait) ? WEXITSTATUS(nWait) : -1;
+    const Bytes err = ReadFileBytes(folder.PathOf("stderr.txt"));
+    outcome.strErr.assign(err.begin(), err.end());
+    return outcome;
+}
+
+std::string Quoted(const CString& strPath) {
+    std::string strQuoted(1, '\'');
+    strQuoted.append(strPath.View()).push_back('\'');
+    return strQuoted;
+}
+
+const Bytes kWorkedExample =
+    Hex("01 00 00 00 04 8E 52 93 63 07 30 31 32 2D 33 34 35 00 08 31 30 30 2D 30 30 30 31"
+        "06 93 8C 8B 9E 93 73 00");
+
+TEST(ZokelToolTest, DumpPrintsEachRecordAsAJsonLineInUtf8) {
+    TempFolder folder;
+    const CString strBook = folder.PathOf("book.sc1");
+    // A quote, a backslash and a control byte must come out escaped; a byte that is not
+    // code page 932 comes out as the replacement character.
+    WriteFileBytes(strBook, Concat({Hex("02 00 00 00"),
+                                    Bytes(kWorkedExample.begin() + 4, kWorkedExample.end()),
+                                    Hex("04 22 5C 09 41 00 00 01 FF 00 00")}));
+
+    const Outcome outcome = RunTool(folder, "dump " + Quoted(strBook));
+
+    EXPECT_EQ(outcome.nStatus, 0) << outcome.strErr;
+    EXPECT_EQ(
+        outcome.strOut,
+        "{\"name\":\"山田\",\"tel\":\"012-345\",\"mobile\":\"\",\"zip\":\"100-0001\","
+        "\"address1\":\"東京都\",\"address2\":\"\"}\n"
+        "{\"name\":\"\\\"\\\\\\u0009A\",\"tel\":\"\",\"mobile\":\"\",\"zip\":\"\xEF\xBF\xBD\","
+        "\"address1\":\"\",\"address2\":\"\"}\n");
+}
+
+TEST(ZokelToolTest, CopyWritesTheBookAsTheProgramSavesIt) {
+    TempFolder folder;
+    const CString strIn = folder.PathOf("in.sc1");
+    // A count of -1 is an empty book; the wide form of a name is written back in 8 bits.
+    WriteFileBytes(
+        strIn, Concat({Hex("01 00 00 00 FF FE FF 02 71 5C 30 75 00 00 00 00 00"), Hex("DE AD")}));
+
+    const Outcome outcome =
+        RunTool(folder, "copy " + Quoted(strIn) + " " + Quoted(folder.PathOf("out.sc1")));
+
+    EXPECT_EQ(outcome.nStatus, 0) << outcome.strErr;
+    EXPECT_EQ(ReadFileBytes(folder.PathOf("out.sc1")),
+              Hex("01 00 00 00 04 8E 52 93 63 00 00 00 00 00"));
+}
+
+TEST(ZokelToolTest, FailuresPrintTheProgramsMessageAndExitNonZero) {
+    TempFolder folder;
+    const CString strShort = folder.PathOf("short.sc1");
+    WriteFileBytes(strShort, Hex("01 00"));
+    const CString strMissing = folder.PathOf("missing.sc1");
+    const struct {
+        std::string strArguments;
+        std::string strMessage;
+    } cases[] = {
+        {"dump " + Quoted(strShort), "予期しないﾌｧｲﾙ形式です。\n"},
+        {"dump " + Quoted(strMissing), strMissing.ToStdString() + " が見つかりませんでした。\n"},
+        {"copy " + Quoted(strMissing) + " " + Quoted(folder.PathOf("out.sc1")),
+         strMissing.ToStdString() + " が見つかりませんでした。\n"},
+        {"copy " + Quoted(strShort) + " " + Quoted(folder.PathOf("no-such-folder/out.sc1")),
+         "予期しないﾌｧｲﾙ形式です。\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = RunTool(folder, c.strArguments);
+        EXPECT_EQ(outcome.nStatus, 1) << c.strArguments;
+        EXPECT_EQ(outcome.strErr, c.strMessage) << c.strArguments;
+        EXPECT_EQ(outcome.strOut, "") << c.strArguments;
+    }
+}
+
+TEST(ZokelToolTest, UsageIsShownForHelpAndForWrongArguments) {
+    TempFolder folder;
+    const Outcome help = RunTool(folder, "--help");
+    EXPECT_EQ(help.nStatus, 0);
+    EXPECT_NE(help.strOut.find("zokel-tool dump FILE.sc1"), std::string::npos);
+    const Outcome wrong = RunTool(folder, "dump");
+    EXPECT_EQ(wrong.nStatus, 2);
+    EXPECT_NE(wrong.strErr.find("Usage"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+#include "framework/base/CodePage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ByteHelpers.h"
+
+namespace {
+
+struct TextCase {
+    const char* utf8;
+    std::vector<BYTE> cp932;
+};
+
+const TextCase kExactTexts[] = {
+    {"ﾌｧｲﾙ", Bytes({0xCC, 0xA7, 0xB2, 0xD9})},  // half-width katakana stay single bytes
+    {"№", Bytes({0x87, 0x82})},
+    {"山田", Bytes({0x8E, 0x52, 0x93, 0x63})},
+    {"東京都", Bytes({0x93, 0x8C, 0x8B, 0x9E, 0x93, 0x73})},
+    {"　", Bytes({0x81, 0x40})},  // ideographic space
+    {"表", Bytes({0x95, 0x5C})},  // trail byte that looks like a backslash
+    {"012-345", Bytes({0x30, 0x31, 0x32, 0x2D, 0x33, 0x34, 0x35})},
+    {"", Bytes({})},
+};
+
+TEST(CodePageTest, ConvertsKnownTextsExactlyBothWays) {
+    for (const TextCase& c : kExactTexts) {
+        SCOPED_TRACE(c.utf8);
+        EXPECT_EQ(Hex(CodePage::FromUtf8(c.utf8)), Hex(c.cp932));
+        EXPECT_EQ(CodePage::ToUtf8(TextOf(c.cp932)), c.utf8);
+    }
+}
+
+TEST(CodePageTest, WhatTheCodePageLacksBecomesTheDefaultCharacter) {
+    const struct {
+        const char* utf8;
+        const char* expected;
+    } cases[] = {
+        {"caf\xC3\xA9", "caf?"},  // é
+        {"a\xF0\x9F\x98\x80"
+         "b",
+         "a?b"},  // an emoji is one character, one '?'
+        {"a\xFF"
+         "b",
+         "a?b"},  // not UTF-8 at all
+        {"a\xE6\x9D"
+         "b",
+         "a??b"},  // a sequence cut short
+        {"a\xED\xA0\x80"
+         "b",
+         "a???b"},                     // an encoded surrogate is not a character
+        {"\xE5\xB1\xB1", "\x8E\x52"},  // 山, after the failures nothing is left over
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Hex(CodePage::FromUtf8(c.utf8)), Hex(std::string_view(c.expected))) << c.utf8;
+    }
+}
+
+TEST(CodePageTest, BytesThatAreNotTheCodePageShowAsReplacementAndTheRestConverts) {
+    const std::string kMark = "\xEF\xBF\xBD";
+    const struct {
+        std::vector<BYTE> cp932;
+        std::string utf8;
+    } cases[] = {
+        {Bytes({0x41, 0x81}), "A" + kMark},         // a lead byte at the very end
+        {Bytes({0x81, 0x20, 0x41}), kMark + " A"},  // a lead byte without its trail
+        {Bytes({0xA0, 0x41}), kMark + "A"},
+        {Bytes({0xFD, 0xFE, 0xFF}), kMark + kMark + kMark},
+        {Bytes({0x80, 0x8E, 0x52}), kMark + "山"},
+    };
+    for (const auto& c : cases) {
+        const CString text = TextOf(c.cp932);
+        EXPECT_EQ(CodePage::ToUtf8(text), c.utf8) << Hex(text);
+        EXPECT_EQ(Hex(text), Hex(c.cp932));  // the text itself is untouched
+    }
+}
+
+TEST(CodePageTest, SomeCodesComeBackAsTheirCanonicalTwin) {
+    // Duplicates in the code page: converting to Unicode and back picks one of each pair.
+    const struct {
+        std::vector<BYTE> from, to;
+    } cases[] = {
+        {Bytes({0xED, 0x40}), Bytes({0xFA, 0x5C})},
+        {Bytes({0x87, 0x90}), Bytes({0x81, 0xE0})},
+        {Bytes({0xEE, 0xF9}), Bytes({0x81, 0xCA})},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Hex(CodePage::FromUtf8(CodePage::ToUtf8(TextOf(c.from)))), Hex(c.to));
+    }
+}
+
+TEST(CodePageTest, Utf16EndsAtItsFirstZeroAndReplacesWhatItCannotShow) {
+    const struct {
+        std::u16string utf16;
+        std::vector<BYTE> expected;
+    } cases[] = {
+        {u"山田", Bytes({0x8E, 0x52, 0x93, 0x63})},
+        {std::u16string(u"AB\0CD", 5), Bytes({0x41, 0x42})},
+        {u"\u00E9x", Bytes({'?', 'x'})},
+        {u"\U0001F600x", Bytes({'?', 'x'})},                // a pair: one character
+        {std::u16string{0xD800, u'x'}, Bytes({'?', 'x'})},  // high surrogate alone
+        {std::u16string{u'x', 0xDC00}, Bytes({'x', '?'})},  // low surrogate alone
+        {std::u16string{0xD800}, Bytes({'?'})},             // high surrogate at the end
+        {u"", Bytes({})},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Hex(CodePage::FromUtf16(c.utf16)), Hex(c.expected));
+    }
+}
+
+TEST(CodePageTest, PathsBecomeTextForDisplayAndBack) {
+    const CString path("/home/山田/住所録.sc1");
+    const CString text = CodePage::PathToText(path);
+    EXPECT_EQ(text, CodePage::FromUtf8("/home/山田/住所録.sc1"));
+    EXPECT_EQ(CodePage::TextToPath(text), path);
+}
+
+}  // namespace
