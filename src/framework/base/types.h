@@ -12,5 +12,10 @@ using ULONGLONG = std::uint64_t;
 using LONGLONG = std::int64_t;
 using LPCTSTR = const char*;
 
+// wxWidgets defines TRUE and FALSE as macros of the same values; whichever comes first wins.
+#ifndef TRUE
 inline constexpr BOOL TRUE = 1;
+#endif
+#ifndef FALSE
 inline constexpr BOOL FALSE = 0;
+#endif

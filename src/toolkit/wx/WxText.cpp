@@ -1,0 +1,30 @@
+#include "toolkit/wx/WxText.h"
+
+#include "framework/base/CodePage.h"
+
+namespace WxText {
+
+wxString FromText(const CString& text) {
+    return wxString::FromUTF8(CodePage::ToUtf8(text));
+}
+
+CString ToText(const wxString& text) {
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    return CodePage::FromUtf8(std::string_view(utf8.data(), utf8.length()));
+}
+
+wxString FromPath(const CString& path) {
+    const wxString exact = wxString::FromUTF8(path.GetString(), path.GetLength());
+    if (exact.empty() && !path.IsEmpty()) {
+        // Not UTF-8: wx would show nothing at all, so show what the user can recognise.
+        return FromText(CodePage::PathToText(path));
+    }
+    return exact;
+}
+
+CString ToPath(const wxString& path) {
+    const wxScopedCharBuffer utf8 = path.utf8_str();
+    return CString(utf8.data(), static_cast<int>(utf8.length()));
+}
+
+}  // namespace WxText
