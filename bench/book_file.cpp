@@ -119,10 +119,10 @@ void Save(benchmark::State& state) {
 }
 
 BENCHMARK(PlainRead)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(Load)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(Load)->Unit(benchmark::kMillisecond)->Iterations(60);
 BENCHMARK(LoadMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(PlainWrite)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(Save)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(Save)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 void WriteBook() {
     char templ[] = "/tmp/zokel-bench-XXXXXX";
