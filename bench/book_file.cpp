@@ -1,12 +1,14 @@
 // Load and save of a generated book of a million records through the document's own open and
-// save flows, next to a plain buffered read and write of the same bytes in the same run.
+// save flows, next to a plain buffered read and write of the same bytes in the same run. The
+// first load of a freshly started program, and the memory the book takes, are measured in a
+// child process, which finds no memory left over from earlier books.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -70,17 +72,52 @@ void Load(benchmark::State& state) {
     Remember(state, "load", seconds);
 }
 
-void LoadMemory(benchmark::State& state) {
+size_t ResidentBytes() {
+    std::FILE* f = std::fopen("/proc/self/statm", "r");
+    size_t nTotalPages = 0, nResidentPages = 0;
+    if (f == nullptr || std::fscanf(f, "%zu %zu", &nTotalPages, &nResidentPages) != 2)
+        std::abort();
+    std::fclose(f);
+    return nResidentPages * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// Run in a fresh process (see main): the first open of the book, which finds no memory left
+// over from an earlier book, and what the loaded book adds to the resident memory.
+int MeasureFirstLoad(const char* pszPath) {
+    HeadlessToolkit toolkit;
+    AfxSetToolkit(&toolkit);
+    CZokelDoc doc;
+    const size_t nBefore = ResidentBytes();
+    auto start = std::chrono::steady_clock::now();
+    const BOOL bOpened = doc.OnOpenDocument(CString(pszPath));
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("%d %.9f %zu\n", bOpened, seconds, ResidentBytes() - nBefore);
+    return bOpened ? 0 : 1;
+}
+
+// Each iteration starts the benchmark again to load the book as a freshly started program does.
+void FirstLoad(benchmark::State& state) {
+    const std::string command =
+        std::filesystem::read_symlink("/proc/self/exe").string() + " --first-load " + BookPath();
+    double seconds = 0;
     for (auto _ : state) {
-        malloc_trim(0);
-        size_t before = mallinfo2().uordblks;
-        CZokelDoc doc;
-        doc.OnOpenDocument(CString(BookPath()));
-        size_t after = mallinfo2().uordblks;
+        std::FILE* child = popen(command.c_str(), "r");
+        int nOpened = 0;
+        double childSeconds = 0;
+        size_t nGrowth = 0;
+        if (child == nullptr ||
+            std::fscanf(child, "%d %lf %zu", &nOpened, &childSeconds, &nGrowth) != 3 ||
+            pclose(child) != 0 || nOpened == 0) {
+            state.SkipWithError("first load failed");
+            break;
+        }
+        state.SetIterationTime(childSeconds);
+        seconds += childSeconds;
         state.counters["bytes/record above file"] =
-            (static_cast<double>(after - before) - static_cast<double>(FileSize())) / kRecords;
-        doc.m_records.DeleteAll();
+            (static_cast<double>(nGrowth) - static_cast<double>(FileSize())) / kRecords;
     }
+    Remember(state, "first load", seconds);
 }
 
 void PlainWrite(benchmark::State& state) {
@@ -119,10 +156,10 @@ void Save(benchmark::State& state) {
 }
 
 BENCHMARK(PlainRead)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(Load)->Unit(benchmark::kMillisecond)->Iterations(60);
-BENCHMARK(LoadMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(Load)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(FirstLoad)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 BENCHMARK(PlainWrite)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(Save)->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(Save)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void WriteBook() {
     char templ[] = "/tmp/zokel-bench-XXXXXX";
@@ -137,6 +174,8 @@ void WriteBook() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--first-load")
+        return MeasureFirstLoad(argv[2]);
     benchmark::Initialize(&argc, argv);
     HeadlessToolkit toolkit;  // a failing flow would report through it, and fail the run
     AfxSetToolkit(&toolkit);
@@ -145,6 +184,8 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     std::printf("load / plain read:   %.2f\n",
                 g_secondsPerIteration["load"] / g_secondsPerIteration["plain read"]);
+    std::printf("first load / plain read:  %.2f\n",
+                g_secondsPerIteration["first load"] / g_secondsPerIteration["plain read"]);
     std::printf("save / plain write:  %.2f\n",
                 g_secondsPerIteration["save"] / g_secondsPerIteration["plain write"]);
     std::filesystem::remove_all(g_dir);

@@ -7,6 +7,7 @@
 #include "app/CZokelApp.h"
 #include "framework/ui/CDocTemplate.h"
 #include "framework/ui/CDocument.h"
+#include "framework/ui/CWnd.h"
 #include "toolkit/wx/WxText.h"
 #include "toolkit/wx/WxToolkit.h"
 
@@ -27,8 +28,8 @@ bool HasDisplay() {
     return false;
 }
 
-// Stands in for the main window until the real one exists: the file commands and the
-// question about unsaved changes when it closes.
+// Stands in for the main window while the application makes none of its own: the file
+// commands and the question about unsaved changes when it closes.
 class PlaceholderFrame : public wxFrame {
   public:
     explicit PlaceholderFrame(CWinApp& app)
@@ -112,18 +113,28 @@ class ZokelWxApp : public wxApp {
             m_nExitCode = m_app.ExitInstance();
             return false;
         }
-        (new PlaceholderFrame(m_app))->Show();
+        if (AfxGetMainWnd() == nullptr) {
+            m_pPlaceholder = new PlaceholderFrame(m_app);
+            m_pPlaceholder->Show();
+        }
         return true;
     }
 
-    int OnExit() override {
+    // The framework's message loop runs until its main window is gone.
+    int OnRun() override {
+        if (m_pPlaceholder != nullptr) {
+            wxApp::OnRun();
+        } else {
+            AfxGetToolkit().RunMessageLoop();
+        }
         m_nExitCode = m_app.ExitInstance();
-        return wxApp::OnExit();
+        return m_nExitCode;
     }
 
   private:
     CWinApp& m_app;
     int& m_nExitCode;
+    PlaceholderFrame* m_pPlaceholder = nullptr;
 };
 
 }  // namespace

@@ -2,21 +2,31 @@
 
 #include <memory>
 
-#include "app/ZokelStringTable.h"
+#include "app/CMainFrame.h"
 #include "app/resource.h"
+#include "app/resources/AppResources.h"
 #include "data/CZokelDoc.h"
 #include "framework/ui/CSingleDocTemplate.h"
+#include "view/CZokelView.h"
 
-CZokelApp::CZokelApp() {
-    AddZokelStringTable();
-}
+CZokelApp::CZokelApp() { AddZokelResources(); }
 
 BOOL CZokelApp::InitInstance() {
     AddDocTemplate(std::make_unique<CSingleDocTemplate>(
-        IDR_MAINFRAME, [] { return std::make_unique<CZokelDoc>(); }));
+        IDR_MAINFRAME, [] { return std::make_unique<CZokelDoc>(); },
+        [] { return std::make_unique<CMainFrame>(); },
+        [] { return std::make_unique<CZokelView>(); }));
     if (m_arguments.size() == 1) {
-        return OpenDocumentFile(m_arguments.front()) != nullptr;
+        if (OpenDocumentFile(m_arguments.front()) == nullptr) {
+            return FALSE;
+        }
+    } else {
+        OnFileNew();
     }
-    OnFileNew();
+    if (m_pMainWnd == nullptr) {
+        return FALSE;
+    }
+    m_pMainWnd->ShowWindow(SW_SHOW);
+    m_pMainWnd->UpdateWindow();
     return TRUE;
 }

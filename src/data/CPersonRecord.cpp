@@ -1,6 +1,13 @@
 #include "data/CPersonRecord.h"
 
 #include "framework/base/CArchive.h"
+#include "framework/base/FixedSizePool.h"
+
+namespace {
+
+constinit FixedSizePool g_recordPool(sizeof(CPersonRecord), alignof(CPersonRecord));
+
+}  // namespace
 
 CPersonRecord::CPersonRecord(const CString& strName, const CString& strTel,
                              const CString& strMobile, const CString& strZip,
@@ -17,5 +24,19 @@ void CPersonRecord::Serialize(CArchive& ar) {
         ar << m_strName << m_strTel << m_strMobile << m_strZip << m_strAddress1 << m_strAddress2;
     } else {
         ar >> m_strName >> m_strTel >> m_strMobile >> m_strZip >> m_strAddress1 >> m_strAddress2;
+    }
+}
+
+// A class derived from the record may be bigger than the pool's blocks.
+void* CPersonRecord::operator new(std::size_t nBytes) {
+    return nBytes <= g_recordPool.GetBlockBytes() ? g_recordPool.Allocate()
+                                                  : ::operator new(nBytes);
+}
+
+void CPersonRecord::operator delete(void* p, std::size_t nBytes) noexcept {
+    if (nBytes <= g_recordPool.GetBlockBytes()) {
+        g_recordPool.Free(p);
+    } else {
+        ::operator delete(p);
     }
 }

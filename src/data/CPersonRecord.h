@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+
 #include "framework/base/CObject.h"
 #include "framework/base/CString.h"
 
@@ -21,6 +23,10 @@ class CPersonRecord : public CObject {
 
     // The six fields in file order: name, telephone, mobile, postal code, address 1, address 2.
     virtual void Serialize(CArchive& ar);
+
+    // A book holds records by the million, so they come from a pool of their own.
+    static void* operator new(std::size_t nBytes);
+    static void operator delete(void* p, std::size_t nBytes) noexcept;
 
   private:
     // Declared in this order; every other use takes them in the file order above.

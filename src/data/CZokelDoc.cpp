@@ -7,6 +7,11 @@
 #include "framework/base/CArchive.h"
 #include "framework/base/CFile.h"
 #include "framework/ui/CCmdUI.h"
+#include "framework/ui/CommandIds.h"
+
+BEGIN_MESSAGE_MAP(CZokelDoc, CDocument)
+ON_UPDATE_COMMAND_UI(ID_FILE_SAVE, OnUpdateFileSave)
+END_MESSAGE_MAP()
 
 namespace {
 
@@ -42,7 +47,7 @@ void CZokelDoc::LoadRecords(CArchive& ar) {
     const ULONGLONG nRoom = (nLength > sizeof(LONG) ? nLength - sizeof(LONG) : 0) / kMinRecordBytes;
     m_records.Reserve(static_cast<int>(std::min<ULONGLONG>(static_cast<ULONGLONG>(nCount), nRoom)));
     for (LONG i = 0; i < nCount; ++i) {
-        auto pRecord = std::make_unique<CPersonRecord>();
+        auto pRecord = std::make_unique_for_overwrite<CPersonRecord>();
         pRecord->Serialize(ar);  // a record that cannot be read completely is never added
         m_records.Add(pRecord.get());
         pRecord.release();

@@ -24,6 +24,8 @@ class CZokelDoc : public CDocument {
     // The records go before a file is read, also when the file turns out to be empty.
     void DeleteContents() override;
 
+    DECLARE_MESSAGE_MAP()
+
   private:
     void StoreRecords(CArchive& ar) const;
     void LoadRecords(CArchive& ar);

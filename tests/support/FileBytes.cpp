@@ -1,5 +1,6 @@
 #include "support/FileBytes.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -28,8 +29,9 @@ Bytes Field(std::string_view utf8) {
     if (text.GetLength() >= 0xFF) {
         throw std::invalid_argument("a field of one-byte length must be shorter than 255 bytes");
     }
-    Bytes bytes{static_cast<BYTE>(text.GetLength())};
-    bytes.insert(bytes.end(), text.GetString(), text.GetString() + text.GetLength());
+    Bytes bytes(1 + static_cast<size_t>(text.GetLength()));
+    bytes[0] = static_cast<BYTE>(text.GetLength());
+    std::copy(text.GetString(), text.GetString() + text.GetLength(), bytes.begin() + 1);
     return bytes;
 }
 

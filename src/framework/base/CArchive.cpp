@@ -14,39 +14,13 @@
 
 namespace {
 
-// The length prefix: one byte below 255, then a 16-bit length up to 65533; FFFE marks wide
-// text and FFFF announces a 32-bit length.
-constexpr BYTE kLongerLength = 0xFF;
+// The length prefix: one byte below kLongerLength (255), then a 16-bit length up to 65533;
+// FFFE marks wide text and FFFF announces a 32-bit length.
 constexpr WORD kWideMarker = 0xFFFE;
 constexpr WORD kLongestLength = 0xFFFF;
 
 // A single call to the file never asks for more than this.
 constexpr size_t kLargestFileRead = 1u << 30;
-
-// Copies up to kShortText bytes with plain moves. Names, numbers and postal codes are the
-// bulk of a book; a call to memcpy, or the string instruction the compiler puts in its place
-// for a length known to be small, costs more than the copy itself.
-constexpr size_t kShortText = 16;
-
-void CopyShort(char* pDest, const BYTE* pSource, size_t nCount) noexcept {
-    if (nCount >= 8) {
-        std::uint64_t head, tail;
-        std::memcpy(&head, pSource, 8);
-        std::memcpy(&tail, pSource + nCount - 8, 8);
-        std::memcpy(pDest, &head, 8);
-        std::memcpy(pDest + nCount - 8, &tail, 8);
-    } else if (nCount >= 4) {
-        std::uint32_t head, tail;
-        std::memcpy(&head, pSource, 4);
-        std::memcpy(&tail, pSource + nCount - 4, 4);
-        std::memcpy(pDest, &head, 4);
-        std::memcpy(pDest + nCount - 4, &tail, 4);
-    } else if (nCount > 0) {
-        pDest[0] = static_cast<char>(pSource[0]);
-        pDest[nCount / 2] = static_cast<char>(pSource[nCount / 2]);
-        pDest[nCount - 1] = static_cast<char>(pSource[nCount - 1]);
-    }
-}
 
 }  // namespace
 
@@ -147,7 +121,7 @@ CArchive& CArchive::operator<<(DWORD dw) {
     return *this;
 }
 
-CArchive& CArchive::operator<<(const CString& str) {
+CArchive& CArchive::WriteString(const CString& str) {
     const auto nLength = static_cast<DWORD>(str.GetLength());
     if (nLength < kLongerLength) {
         *this << static_cast<BYTE>(nLength);
@@ -201,17 +175,7 @@ CArchive& CArchive::operator>>(DWORD& dw) {
     return *this;
 }
 
-CArchive& CArchive::operator>>(CString& str) {
-    // Most fields are short and lie in the buffer with their one-byte prefix.
-    if (m_nCur < m_nMax) {
-        const size_t nShort = m_buffer[m_nCur];
-        if (nShort <= kShortText && nShort < m_nMax - m_nCur) {
-            CopyShort(str.GetBufferSetLength(static_cast<int>(nShort)), m_buffer.get() + m_nCur + 1,
-                      nShort);
-            m_nCur += 1 + nShort;
-            return *this;
-        }
-    }
+CArchive& CArchive::ReadString(CString& str) {
     bool wide = false;
     ULONGLONG nLength = ReadLengthPrefix(wide);
     if (wide) {

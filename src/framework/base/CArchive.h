@@ -1,7 +1,9 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 
 #include "framework/base/CString.h"
+#include "framework/base/FieldCopy.h"
 #include "framework/base/types.h"
 
 class CFile;
@@ -35,16 +37,54 @@ class CArchive {
     CArchive& operator<<(WORD w);
     CArchive& operator<<(LONG l);
     CArchive& operator<<(DWORD dw);
-    CArchive& operator<<(const CString& str);
+    CArchive& operator<<(const CString& str) {
+        // Most fields are short: the prefix byte and the bytes go into the buffer in one step,
+        // here, without a call.
+        const auto nLength = static_cast<size_t>(str.GetLength());
+        if (nLength < kLongerLength && nLength < m_nMax - m_nCur) {
+            // Everything is looked up before the first byte is written, which the compiler
+            // must assume may change anything, the string and the position included.
+            const char* pText = str.GetString();
+            BYTE* pDest = m_buffer.get() + m_nCur;
+            m_nCur += 1 + nLength;
+            pDest[0] = static_cast<BYTE>(nLength);
+            FieldCopy::Copy(pDest + 1, pText, nLength);
+            return *this;
+        }
+        return WriteString(str);
+    }
 
     // Each throws CArchiveException(endOfFile) when the file ends first.
     CArchive& operator>>(BYTE& by);
     CArchive& operator>>(WORD& w);
     CArchive& operator>>(LONG& l);
     CArchive& operator>>(DWORD& dw);
-    CArchive& operator>>(CString& str);
+    CArchive& operator>>(CString& str) {
+        // Most fields lie in the buffer with their one-byte prefix. A book has millions of
+        // them, so they are read here, without a call.
+        if (m_nCur < m_nMax) {
+            const size_t nLength = m_buffer[m_nCur];
+            if (nLength < kLongerLength && nLength < m_nMax - m_nCur) {
+                const BYTE* pSource = m_buffer.get() + m_nCur + 1;
+                // Moved on before the bytes are written: the compiler must assume that they
+                // may change anything, and would fetch the position back from memory. (Memory
+                // running out below ends the whole read anyway.)
+                m_nCur += 1 + nLength;
+                FieldCopy::Copy(str.GetBufferSetLength(static_cast<int>(nLength)), pSource,
+                                nLength);
+                return *this;
+            }
+        }
+        return ReadString(str);
+    }
 
   private:
+    // A one-byte length prefix is below this value, which announces a longer prefix.
+    static constexpr BYTE kLongerLength = 0xFF;
+
+    // A text in any form, also one that does not fit in the buffer.
+    CArchive& WriteString(const CString& str);
+    CArchive& ReadString(CString& str);
     void FillBuffer(size_t nNeeded);
     void ReadExactly(void* pBuf, size_t nCount);
     // Reads up to nCount bytes, fewer only when the file ends.

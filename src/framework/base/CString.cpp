@@ -1,6 +1,7 @@
 #include "framework/base/CString.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
@@ -10,27 +11,28 @@
 #include <string>
 #include <utility>
 
-// A text too long for the inline bytes. The program runs on one user-interface thread, so a
-// plain count is enough. The bytes follow the header, then a terminating zero.
-struct CString::Rep {
-    int refs;
-    std::uint32_t length;
-
-    char* Data() noexcept { return reinterpret_cast<char*>(this + 1); }
-
-    static Rep* Allocate(size_t nLength) {
-        if (nLength > std::numeric_limits<std::uint32_t>::max()) {
-            throw std::bad_alloc();
-        }
-        Rep* rep = static_cast<Rep*>(::operator new(sizeof(Rep) + nLength + 1));
-        rep->refs = 1;
-        rep->length = static_cast<std::uint32_t>(nLength);
-        rep->Data()[nLength] = '\0';
-        return rep;
-    }
-};
+#include "framework/base/FixedSizePool.h"
 
 namespace {
+
+// Blocks of texts up to this size come from pools, one for each multiple of kBlockStep; the
+// rare longer text gets an allocation of its own.
+constexpr size_t kBlockStep = 8;
+constexpr size_t kLargestPooledBlock = 256;
+
+template <size_t... nIndex>
+constexpr std::array<FixedSizePool, sizeof...(nIndex)> MakeBlockPools(
+    std::index_sequence<nIndex...>) {
+    return {FixedSizePool((nIndex + 1) * kBlockStep, kBlockStep)...};
+}
+
+constinit std::array<FixedSizePool, kLargestPooledBlock / kBlockStep> g_blockPools =
+    MakeBlockPools(std::make_index_sequence<kLargestPooledBlock / kBlockStep>());
+
+// The pool whose blocks hold nBytes (1 to kLargestPooledBlock), the smallest that fits.
+FixedSizePool& PoolFor(size_t nBytes) noexcept {
+    return g_blockPools[(nBytes - 1) / kBlockStep];
+}
 
 size_t LengthOf(const char* psz) noexcept {
     return psz != nullptr ? std::strlen(psz) : 0;
@@ -56,8 +58,27 @@ std::string ReplaceAll(std::string_view text, std::string_view old, std::string_
 
 }  // namespace
 
-CString::CString() noexcept {
-    SetEmpty();
+CString::Rep* CString::Rep::Allocate(size_t nLength) {
+    static_assert(kBlockStep % alignof(Rep) == 0);
+    if (nLength > std::numeric_limits<std::uint32_t>::max()) {
+        throw std::bad_alloc();
+    }
+    const size_t nBytes = sizeof(Rep) + nLength + 1;
+    void* pBlock =
+        nBytes <= kLargestPooledBlock ? PoolFor(nBytes).Allocate() : ::operator new(nBytes);
+    Rep* rep = new (pBlock) Rep{1, static_cast<std::uint32_t>(nLength)};
+    rep->Data()[nLength] = '\0';
+    return rep;
+}
+
+// A block's length never changes, so it names the pool the block came from.
+void CString::Rep::Free(Rep* rep) noexcept {
+    const size_t nBytes = sizeof(Rep) + rep->length + 1;
+    if (nBytes <= kLargestPooledBlock) {
+        PoolFor(nBytes).Free(rep);
+    } else {
+        ::operator delete(rep);
+    }
 }
 
 CString::CString(const char* psz) : CString() {
@@ -109,24 +130,9 @@ CString& CString::operator=(const char* psz) {
     return *this;
 }
 
-CString::~CString() {
-    Release();
-}
-
-int CString::GetLength() const noexcept {
-    if (IsHeap()) {
-        return static_cast<int>(m_rep->length);
-    }
-    return kInlineCapacity - static_cast<unsigned char>(m_inline[15]);
-}
-
 void CString::Empty() noexcept {
     Release();
     SetEmpty();
-}
-
-const char* CString::GetString() const noexcept {
-    return IsHeap() ? m_rep->Data() : m_inline;
 }
 
 void CString::SetAt(int nIndex, char ch) {
@@ -315,22 +321,13 @@ char* CString::SetLength(size_t nLength) {
         return m_rep->Data();
     }
     Rep* rep = Rep::Allocate(nLength);
-    std::memcpy(rep->Data(), GetString(), nKept);
+    if (nKept > 0) {  // a text being read from a file has nothing to keep; memcpy is a call
+        std::memcpy(rep->Data(), GetString(), nKept);
+    }
     Release();
     m_rep = rep;
     m_inline[15] = static_cast<char>(kHeapTag);
     return rep->Data();
-}
-
-void CString::SetEmpty() noexcept {
-    std::memset(m_inline, 0, sizeof(m_inline));
-    m_inline[15] = kInlineCapacity;
-}
-
-void CString::Release() noexcept {
-    if (IsHeap() && --m_rep->refs == 0) {
-        ::operator delete(m_rep);
-    }
 }
 
 CString AfxFormatString1(const CString& strFormat, const CString& strArg) {

@@ -6,6 +6,8 @@
 // million records holds six million of these, which is why the layout is this tight.
 #include <compare>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -13,7 +15,7 @@
 
 class CString {
   public:
-    CString() noexcept;
+    CString() noexcept { SetEmpty(); }
     CString(const char* psz);  // NOLINT: implicit, as the literals of resource tables need
     CString(const char* pch, int nLength);
     explicit CString(std::string_view bytes);
@@ -22,14 +24,18 @@ class CString {
     CString& operator=(const CString& other) noexcept;
     CString& operator=(CString&& other) noexcept;
     CString& operator=(const char* psz);
-    ~CString();
+    ~CString() { Release(); }
 
-    int GetLength() const noexcept;
+    // Inline: saving a book asks every field for these.
+    int GetLength() const noexcept {
+        return IsHeap() ? static_cast<int>(m_rep->length)
+                        : kInlineCapacity - static_cast<unsigned char>(m_inline[15]);
+    }
     bool IsEmpty() const noexcept { return GetLength() == 0; }
     void Empty() noexcept;
 
     // The bytes, followed by a terminating zero that is not part of the length.
-    const char* GetString() const noexcept;
+    const char* GetString() const noexcept { return IsHeap() ? m_rep->Data() : m_inline; }
     std::string_view View() const noexcept {
         return {GetString(), static_cast<size_t>(GetLength())};
     }
@@ -78,7 +84,18 @@ class CString {
     void Format(const char* pszFormat, ...) __attribute__((format(printf, 2, 3)));
 
   private:
-    struct Rep;
+    // A text too long for the inline bytes, in a block from the pool for its size. The program
+    // runs on one user-interface thread, so a plain count is enough. The bytes follow the
+    // header, then a terminating zero.
+    struct Rep {
+        int refs;
+        std::uint32_t length;
+
+        char* Data() noexcept { return reinterpret_cast<char*>(this + 1); }
+        static Rep* Allocate(size_t nLength);
+        static void Free(Rep* rep) noexcept;
+    };
+
     static constexpr int kInlineCapacity = 15;
     static constexpr unsigned char kHeapTag = 0xFF;
 
@@ -87,8 +104,15 @@ class CString {
     void Append(const char* pch, size_t nLength);
     // Writable, unshared storage of nLength bytes keeping the old bytes up to that length.
     char* SetLength(size_t nLength);
-    void SetEmpty() noexcept;
-    void Release() noexcept;
+    void SetEmpty() noexcept {
+        std::memset(m_inline, 0, sizeof(m_inline));
+        m_inline[15] = kInlineCapacity;
+    }
+    void Release() noexcept {
+        if (IsHeap() && --m_rep->refs == 0) {
+            Rep::Free(m_rep);
+        }
+    }
 
     union {
         char m_inline[16];  // byte 15 holds 15 - length, which is also the terminator at 15 bytes

@@ -12,11 +12,18 @@
 #include "framework/base/StringTable.h"
 #include "framework/ui/AfxMessageBox.h"
 #include "framework/ui/CDocTemplate.h"
+#include "framework/ui/CFrameWnd.h"
 #include "framework/ui/CSafeSaveFile.h"
+#include "framework/ui/CView.h"
 #include "framework/ui/CWinApp.h"
+#include "framework/ui/CommandIds.h"
 #include "framework/ui/PathName.h"
 
 namespace {
+
+// The archive's buffer for a document's file. A big book then needs a sixteenth of the system
+// calls of a 4 KB buffer, and each call costs more than copying its bytes.
+constexpr int kFileBufferBytes = 64 * 1024;
 
 // Memory running out is reported like the framework's own failures.
 template <typename Body>
@@ -54,8 +61,40 @@ CString TitleBeforeNameBreak(const CString& strTitle) {
 
 }  // namespace
 
+BEGIN_MESSAGE_MAP(CDocument, CCmdTarget)
+ON_COMMAND(ID_FILE_SAVE, OnFileSave)
+ON_COMMAND(ID_FILE_SAVE_AS, OnFileSaveAs)
+END_MESSAGE_MAP()
+
 void CDocument::SetTitle(const CString& strTitle) {
     m_strTitle = strTitle;
+    UpdateFrameCounts();
+}
+
+void CDocument::AddView(CView* pView) {
+    m_views.push_back(pView);
+    pView->m_pDocument = this;
+}
+
+void CDocument::RemoveView(CView* pView) {
+    std::erase(m_views, pView);
+    pView->m_pDocument = nullptr;
+}
+
+void CDocument::UpdateAllViews(CView* pSender, LPARAM lHint, CObject* pHint) {
+    for (CView* pView : std::vector<CView*>(m_views)) {
+        if (pView != pSender) {
+            pView->OnUpdate(pSender, lHint, pHint);
+        }
+    }
+}
+
+void CDocument::UpdateFrameCounts() {
+    for (CView* pView : m_views) {
+        if (CFrameWnd* pFrame = pView->GetParentFrame()) {
+            pFrame->OnUpdateFrameTitle(TRUE);
+        }
+    }
 }
 
 void CDocument::SetPathName(const CString& strPathName, BOOL bAddToMRU) {
@@ -85,7 +124,7 @@ BOOL CDocument::OnOpenDocument(const CString& strPathName) {
     try {
         WithMemoryException([&] {
             if (file.GetLength() > 0) {
-                CArchive ar(&file, CArchive::load);
+                CArchive ar(&file, CArchive::load, kFileBufferBytes);
                 Serialize(ar);
                 ar.Close();
             }
@@ -105,7 +144,7 @@ BOOL CDocument::OnSaveDocument(const CString& strPathName) {
     try {
         WithMemoryException([&] {
             CSafeSaveFile file(strPathName);
-            CArchive ar(&file.GetFile(), CArchive::store);
+            CArchive ar(&file.GetFile(), CArchive::store, kFileBufferBytes);
             Serialize(ar);
             ar.Close();
             file.Commit();

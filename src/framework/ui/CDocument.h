@@ -1,21 +1,26 @@
 #pragma once
+#include <vector>
+
 #include "framework/base/CObject.h"
 #include "framework/base/CString.h"
 #include "framework/base/types.h"
+#include "framework/ui/CCmdTarget.h"
 
 class CArchive;
 class CDocTemplate;
 class CException;
+class CView;
 
 // A document and its file: New, Open, Save, Save As, closing, and the question about unsaved
 // changes. A derived document says how it is stored (Serialize) and what its contents are.
-class CDocument : public CObject {
+class CDocument : public CCmdTarget {
   public:
     CDocument() = default;
     CDocument(const CDocument&) = delete;
     CDocument& operator=(const CDocument&) = delete;
 
     const CString& GetTitle() const noexcept { return m_strTitle; }
+    // Also retitles the frames of the document's views.
     virtual void SetTitle(const CString& strTitle);
     // The file the document came from or was last saved to, in the file system's bytes;
     // empty for a new document.
@@ -50,6 +55,16 @@ class CDocument : public CObject {
     void OnFileSave();
     void OnFileSaveAs();
 
+    // The views showing the document, in the order they were attached. A view attaches
+    // itself when it is created and detaches when it is destroyed.
+    const std::vector<CView*>& GetViews() const noexcept { return m_views; }
+    void AddView(CView* pView);
+    void RemoveView(CView* pView);
+    // Tells every view but the sender what changed (OnUpdate).
+    void UpdateAllViews(CView* pSender, LPARAM lHint = 0, CObject* pHint = nullptr);
+    // Sets the titles of the frames showing the document.
+    virtual void UpdateFrameCounts();
+
   protected:
     // Discards the contents before a file is read and when the document is renewed or closed.
     virtual void DeleteContents();
@@ -57,6 +72,8 @@ class CDocument : public CObject {
     // that is neither a file error nor a short file.
     virtual void ReportSaveLoadException(const CString& strPathName, const CException& e,
                                          UINT nIDPDefault);
+
+    DECLARE_MESSAGE_MAP()
 
   private:
     friend class CDocTemplate;
@@ -68,4 +85,5 @@ class CDocument : public CObject {
     CString m_strPathName;
     CDocTemplate* m_pDocTemplate = nullptr;
     BOOL m_bModified = FALSE;
+    std::vector<CView*> m_views;
 };

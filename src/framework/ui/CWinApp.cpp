@@ -3,6 +3,9 @@
 #include "framework/base/StringTable.h"
 #include "framework/ui/CDocTemplate.h"
 #include "framework/ui/CDocument.h"
+#include "framework/ui/CWnd.h"
+#include "framework/ui/CommandIds.h"
+#include "framework/ui/MessagePump.h"
 #include "framework/ui/PathName.h"
 #include "framework/ui/toolkit.h"
 
@@ -16,6 +19,12 @@ CWinApp* AfxGetApp() {
     return g_pApp;
 }
 
+BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
+ON_COMMAND(ID_FILE_NEW, OnFileNew)
+ON_COMMAND(ID_FILE_OPEN, OnFileOpen)
+ON_COMMAND(ID_APP_EXIT, OnAppExit)
+END_MESSAGE_MAP()
+
 CWinApp::CWinApp() {
     g_pApp = this;
 }
@@ -28,6 +37,37 @@ CWinApp::~CWinApp() {
 
 CString CWinApp::GetAppTitle() const {
     return AfxLoadString(AFX_IDS_APP_TITLE);
+}
+
+int CWinApp::Run() {
+    if (m_pMainWnd != nullptr) {
+        AfxGetToolkit().RunMessageLoop();
+    }
+    return ExitInstance();
+}
+
+BOOL CWinApp::PumpMessage(MSG& msg) {
+    const BOOL bTaken = MessagePump::Dispatch(msg);
+    MessagePump::DeliverPosted();
+    return bTaken;
+}
+
+BOOL CWinApp::OnIdle(LONG lCount) {
+    if (lCount == 0 && m_pMainWnd != nullptr) {
+        m_pMainWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE);
+    }
+    return FALSE;
+}
+
+void CWinApp::RunIdle() {
+    for (LONG lCount = 0; OnIdle(lCount); ++lCount) {
+    }
+}
+
+void CWinApp::OnAppExit() {
+    if (m_pMainWnd != nullptr) {
+        m_pMainWnd->SendMessage(WM_CLOSE);
+    }
 }
 
 void CWinApp::AddDocTemplate(std::unique_ptr<CDocTemplate> pTemplate) {

@@ -2,16 +2,19 @@
 #include <memory>
 #include <vector>
 
-#include "framework/base/CObject.h"
 #include "framework/base/CString.h"
 #include "framework/base/types.h"
+#include "framework/ui/CCmdTarget.h"
+#include "framework/ui/CWnd.h"
+#include "framework/ui/Messages.h"
 
 class CDocTemplate;
 class CDocument;
 
 // The application: its templates, the file commands that are not a document's own, and the
-// question before the program ends. There is one at a time, reached through AfxGetApp.
-class CWinApp : public CObject {
+// question before the program ends. There is one at a time, reached through AfxGetApp. It is
+// the last target of every command, after the view, the document and the frame.
+class CWinApp : public CCmdTarget {
   public:
     CWinApp();
     CWinApp(const CWinApp&) = delete;
@@ -22,6 +25,18 @@ class CWinApp : public CObject {
     virtual BOOL InitInstance() { return TRUE; }
     // The program's exit code.
     virtual int ExitInstance() { return 0; }
+    // The toolkit's message loop until the main window is gone; then ExitInstance.
+    virtual int Run();
+
+    // One input message from the toolkit: PreTranslateMessage from the target window up to
+    // its top-level window, delivery, then the posted messages. TRUE when a
+    // PreTranslateMessage took it.
+    virtual BOOL PumpMessage(MSG& msg);
+    // Idle work, lCount counting the calls since the last input; TRUE while there is more.
+    // The first call updates the main window's control bars from the update handlers.
+    virtual BOOL OnIdle(LONG lCount);
+    // Calls OnIdle until it has nothing more to do.
+    void RunIdle();
 
     // The application title: message box captions and the settings key.
     CString GetAppTitle() const;
@@ -32,6 +47,8 @@ class CWinApp : public CObject {
     void OnFileNew();
     // The open dialog, then the file chosen there.
     void OnFileOpen();
+    // Closes the main window, which asks about unsaved changes first.
+    void OnAppExit();
     // Opens a file named by the user, the command line or the recent files. The path is made
     // the file's one full path first; the file already open is only brought to the front.
     virtual CDocument* OpenDocumentFile(const CString& strFileName);
@@ -47,6 +64,12 @@ class CWinApp : public CObject {
 
     // The command-line arguments after the program's name, in the file system's bytes.
     std::vector<CString> m_arguments;
+    // The program's only top-level window once the first document made it; not owned.
+    CWnd* m_pMainWnd = nullptr;
+    // How the main window is shown the first time (SW_*); -1 once it has been.
+    int m_nCmdShow = SW_SHOWNORMAL;
+
+    DECLARE_MESSAGE_MAP()
 
   private:
     std::vector<std::unique_ptr<CDocTemplate>> m_templates;

@@ -2,10 +2,15 @@
 // The only door from the framework to a GUI. The framework decides everything it can itself;
 // a toolkit only shows what it is given and reports what the user did. Texts are code page 932
 // bytes; paths are the file system's own bytes.
+#include <memory>
 #include <vector>
 
 #include "framework/base/CString.h"
 #include "framework/base/types.h"
+#include "framework/ui/Messages.h"
+
+class CMenu;
+class CWnd;
 
 // Message box buttons and icons, and the answers.
 enum : UINT {
@@ -51,9 +56,80 @@ struct FileDialogRequest {
     DWORD dwFlags = 0;      // OFN_*
 };
 
+// What changed in a window, for its peer. Control classes use the bits from classFirst up
+// for their own state (rows of a list, panes of a status bar, buttons of a toolbar, ...).
+namespace WindowChange {
+enum : DWORD {
+    text = 1u << 0,
+    style = 1u << 1,  // style or extended style
+    enabled = 1u << 2,
+    visible = 1u << 3,
+    rect = 1u << 4,
+    font = 1u << 5,
+    focus = 1u << 6,  // the window gained or lost the keyboard focus
+    menu = 1u << 7,   // the menu bar was set or its items changed
+    icon = 1u << 8,
+    invalidate = 1u << 9,
+    update = 1u << 10,  // paint what was invalidated now
+    redraw = 1u << 11,  // drawing switched on or off
+    acceptFiles = 1u << 12,
+    activate = 1u << 13,  // brought to the front
+    parent = 1u << 14,
+    content = 1u << 15,  // a control's items (buttons, panes, rows) changed
+    classFirst = 1u << 16,
+};
+}  // namespace WindowChange
+
+// The toolkit's side of one window, made when the window is created and dropped when it is
+// destroyed. The peer reads the window's state from the CWnd whenever it is told it changed.
+class WindowPeer {
+  public:
+    virtual ~WindowPeer() = default;
+    virtual void OnChanged(DWORD dwChanges) = 0;
+};
+
 class Toolkit {
   public:
     virtual ~Toolkit() = default;
+
+    // --- windows -----------------------------------------------------------------------------
+    // Called once the window's state is set and before WM_CREATE.
+    virtual std::unique_ptr<WindowPeer> CreatePeer(CWnd& wnd) = 0;
+    // Thickness of the frame, caption, menu bar and borders on each side of the client area
+    // of a window with these styles.
+    virtual CRect GetClientInsets(DWORD dwStyle, DWORD dwExStyle, BOOL bMenu) = 0;
+    // The screen, and the part of it windows should stay in (without panels and task bars).
+    virtual CSize GetScreenSize() = 0;
+    virtual CRect GetWorkArea() = 0;
+    // Average character width (of "A".."Z" "a".."z") and height of the face at the size, for
+    // dialog units. An empty face is the toolkit's own user-interface font.
+    virtual CSize GetDialogBaseUnits(const CString& strFace, int nPointSize) = 0;
+    virtual CSize GetTextExtent(const CString& strFace, int nPointSize, const CString& strText) = 0;
+
+    // --- loops and messages -------------------------------------------------------------------
+    // The program's main loop: runs until QuitMessageLoop and returns its exit code. Input
+    // goes to CWinApp::PumpMessage (AfxPumpMessage) and idle time to CWinApp::OnIdle.
+    virtual int RunMessageLoop() = 0;
+    virtual void QuitMessageLoop(int nExitCode) = 0;
+    // Runs a nested loop for the modal window until EndModalLoop(wnd).
+    virtual void RunModalLoop(CWnd& wnd) = 0;
+    virtual void EndModalLoop(CWnd& wnd) = 0;
+    // A message was posted: the loop should drain the posted messages soon (AfxPumpPosted).
+    virtual void OnMessagePosted() {}
+
+    // --- timers and keys ------------------------------------------------------------------------
+    // Ticks come back as WM_TIMER(nIDEvent) to the window until KillTimer. Setting an id
+    // again restarts it with the new interval.
+    virtual void SetTimer(CWnd& wnd, UINT_PTR nIDEvent, UINT nElapse) = 0;
+    virtual void KillTimer(CWnd& wnd, UINT_PTR nIDEvent) = 0;
+    // KEY_STATE_DOWN while the key is held, KEY_STATE_TOGGLED while its lock is on.
+    virtual SHORT GetKeyState(int nVirtKey) = 0;
+
+    // --- menus ----------------------------------------------------------------------------------
+    // Shows the pop-up at the screen position and returns the command the user chose, 0 when
+    // the menu was dismissed. The framework has run the owner's update-UI before and sends
+    // the command itself.
+    virtual UINT TrackPopupMenu(CMenu& menu, UINT nFlags, int x, int y, CWnd& owner) = 0;
 
     // Shows a modal message box and returns the button pressed (IDOK, IDCANCEL, IDYES, IDNO).
     virtual int MessageBox(const MessageBoxRequest& request) = 0;

@@ -83,7 +83,8 @@ int HeadlessToolkit::MessageBox(const MessageBoxRequest& request) {
 
 BOOL HeadlessToolkit::RunFileDialog(const FileDialogRequest& request, CString& strPath) {
     m_shown.emplace_back(request);
-    if (m_script.empty() || m_script.front().kind == Step::answerBox) {
+    if (m_script.empty() ||
+        (m_script.front().kind != Step::pickFile && m_script.front().kind != Step::cancelFile)) {
         throw std::logic_error("unexpected " + Describe(request));
     }
     const Step step = m_script.front();

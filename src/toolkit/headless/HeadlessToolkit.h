@@ -1,5 +1,9 @@
 #pragma once
 #include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -7,12 +11,101 @@
 #include "framework/base/types.h"
 #include "framework/ui/toolkit.h"
 
+class CDialog;
+
 // A toolkit without a display that plays a script of the user's answers. Every message box and
 // file dialog shown is kept with its full request, in order. A box or dialog that the script
 // did not expect, or an answer the box does not offer, throws std::logic_error naming the box's
 // text: it is a fault of the program or the script, never a failure the program should handle.
+//
+// The user's input is scripted too: input steps wait in the same script as the answers, and
+// run when Play() is called (outside dialogs) or when a modal loop reaches them. Each step
+// goes through the framework's pump (AfxPumpMessage) and then idle processing, as real input
+// does. Windows, the screen and fonts have fixed, documented measures (below).
 class HeadlessToolkit : public Toolkit {
   public:
+    // The screen is 1280 by 1024 pixels; a 40-pixel panel at the bottom is outside the work area.
+    static constexpr CSize kScreenSize{1280, 1024};
+    static constexpr CRect kWorkArea{0, 0, 1280, 984};
+    // Non-client measures: a top-level window with a caption has 4-pixel borders and a
+    // 23-pixel caption, a menu bar 20 pixels; WS_EX_CLIENTEDGE adds 2 on each side and
+    // WS_BORDER 1.
+    static constexpr int kFrameBorder = 4;
+    static constexpr int kCaptionHeight = 23;
+    static constexpr int kMenuBarHeight = 20;
+    static constexpr int kClientEdge = 2;
+    // Fonts: at 9 points a single-byte character is 6 pixels wide, a double-byte one 12, and
+    // a line 12 high; other sizes scale in proportion. Face names make no difference. Dialog
+    // base units are the same 6 by 12 at 9 points.
+    static constexpr int kDefaultPointSize = 9;
+
+    // --- input steps (queued; Play or a modal loop runs them) --------------------------------
+    // Opens the pop-up of the menu bar holding the command (WM_INITMENUPOPUP, so update-UI
+    // runs), highlights the item, and chooses it if it is then enabled; a disabled item only
+    // closes the menu. Throws when no item has the command.
+    void ChooseMenu(UINT nID);
+    // Opens the pop-up holding the command and leaves the item highlighted.
+    void HighlightMenuItem(UINT nID);
+    // Closes the open menu without choosing.
+    void CloseMenu();
+    // Presses and releases the key with modifiers (FSHIFT, FCONTROL, FALT) in the focused
+    // window (the active window when nothing has the focus).
+    void PressKey(UINT nVirtKey, BYTE fModifiers = 0);
+    // Clicks the control with the id in the active window, or the toolbar button with that
+    // command. Throws when there is neither.
+    void Click(UINT nID);
+    // Moves the pointer to the point in the window's client area.
+    void MoveMouse(CWnd& wnd, CPoint point);
+    // Rests the pointer on the toolbar button of the command.
+    void HoverToolBarButton(UINT nID);
+    // A tick of the timer with the id (of whichever window set it).
+    void FireTimer(UINT_PTR nIDEvent);
+    // Drops the files on the active window.
+    void DropFiles(std::vector<CString> paths);
+    // The close box of the active window.
+    void Close();
+    // The answer to the next TrackPopupMenu: the command chosen, or 0 to dismiss it.
+    void ChoosePopupItem(UINT nID);
+    // Any other input: the action runs when the step is played.
+    void QueueInput(std::string strDescription, std::function<void()> action);
+
+    // --- input steps for the open dialog (HeadlessDialogSteps.cpp) ---------------------------
+    // Each fails loudly when no dialog is open or the control it needs is missing, hidden or
+    // disabled. Texts are UTF-8 literals or code page 932 bytes.
+    // Types into the focused edit control, replacing its text as a user does after select-all.
+    void TypeText(const char* pszUtf8);
+    void TypeText(const CString& strText);
+    // Clicks into the edit control (it takes the focus) and types the text.
+    void TypeTextInto(int nID, const char* pszUtf8);
+    void TypeTextInto(int nID, const CString& strText);
+    // Clicks the dialog's button.
+    void ClickButton(int nID);
+    // The dialog's close box.
+    void CloseDialog();
+    // Calls the check with the open dialog, to assert on it midway.
+    void Inspect(std::function<void(CDialog&)> check);
+
+    // Plays input steps until the script's next step is not one; TRUE when any ran.
+    BOOL Play();
+    // Plays the next step if it is an input step; FALSE otherwise (or when the script is done).
+    BOOL PlayNextInput();
+    // Hands one message to the framework as input, then idle processing.
+    static void Input(MSG msg);
+
+    // The window input goes to: the innermost modal window, else the application's main
+    // window. Throws when there is none.
+    CWnd& GetActiveWindow() const;
+
+    // --- state a test sets or reads --------------------------------------------------------------
+    void SetKeyToggled(int nVirtKey, BOOL bOn);
+    void SetKeyDown(int nVirtKey, BOOL bDown);
+    // The interval of a running timer, 0 when it does not run.
+    UINT GetTimerInterval(const CWnd& wnd, UINT_PTR nIDEvent) const;
+    BOOL IsLoopQuit() const noexcept { return m_bQuit; }
+    int GetQuitCode() const noexcept { return m_nQuitCode; }
+    // Where the last pop-up menu was shown, in screen coordinates.
+    CPoint GetLastPopupPoint() const noexcept { return m_lastPopupPoint; }
+
     using Shown = std::variant<MessageBoxRequest, FileDialogRequest>;
 
     // The script: each call queues the answer to the next box or dialog.
@@ -30,13 +123,47 @@ class HeadlessToolkit : public Toolkit {
     int MessageBox(const MessageBoxRequest& request) override;
     BOOL RunFileDialog(const FileDialogRequest& request, CString& strPath) override;
 
+    std::unique_ptr<WindowPeer> CreatePeer(CWnd& wnd) override;
+    CRect GetClientInsets(DWORD dwStyle, DWORD dwExStyle, BOOL bMenu) override;
+    CSize GetScreenSize() override { return kScreenSize; }
+    CRect GetWorkArea() override { return kWorkArea; }
+    CSize GetDialogBaseUnits(const CString& strFace, int nPointSize) override;
+    CSize GetTextExtent(const CString& strFace, int nPointSize, const CString& strText) override;
+    // Returns at once: a test drives the input itself.
+    int RunMessageLoop() override;
+    void QuitMessageLoop(int nExitCode) override;
+    // Plays the script until EndModalLoop(wnd) (HeadlessDialogSteps.cpp).
+    void RunModalLoop(CWnd& wnd) override;
+    void EndModalLoop(CWnd& wnd) override;
+    void SetTimer(CWnd& wnd, UINT_PTR nIDEvent, UINT nElapse) override;
+    void KillTimer(CWnd& wnd, UINT_PTR nIDEvent) override;
+    SHORT GetKeyState(int nVirtKey) override;
+    UINT TrackPopupMenu(CMenu& menu, UINT nFlags, int x, int y, CWnd& owner) override;
+
   private:
     struct Step {
-        enum Kind { answerBox, pickFile, cancelFile } kind;
+        enum Kind { answerBox, pickFile, cancelFile, input, popupChoice };
+        Step(Kind kindOfStep, int nButtonOrID, CString strPathName)
+            : kind(kindOfStep), nButton(nButtonOrID), strPath(std::move(strPathName)) {}
+
+        Kind kind;
         int nButton = 0;
         CString strPath;
+        std::function<void()> action;
+        std::string strDescription;
     };
+
+    // The pop-up of the active window's menu bar holding the command, and its position
+    // there; throws when there is none.
+    std::pair<CMenu*, UINT> OpenMenuFor(UINT nID, CWnd& wnd);
 
     std::deque<Step> m_script;
     std::vector<Shown> m_shown;
+    std::vector<CWnd*> m_modalWindows;
+    std::vector<CWnd*> m_endedModalWindows;
+    std::map<std::pair<const CWnd*, UINT_PTR>, UINT> m_timers;
+    std::map<int, SHORT> m_keyStates;
+    BOOL m_bQuit = FALSE;
+    int m_nQuitCode = 0;
+    CPoint m_lastPopupPoint;
 };

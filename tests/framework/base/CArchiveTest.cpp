@@ -226,7 +226,8 @@ TEST(CArchiveTest, IntegersAreLittleEndian) {
 // The same stream of fields in any buffer size: across refills, and longer than the buffer.
 TEST(CArchiveTest, AnyBufferSizeGivesTheSameBytesAndTheSameFields) {
     std::vector<CString> fields;
-    for (int nLength : {0, 1, 2, 3, 4, 7, 8, 15, 16, 17, 254, 255, 4095, 4096, 4097, 9000, 70000}) {
+    for (int nLength : {0,  1,  2,   3,   4,   7,    8,    15,   16,   17,   31,
+                        32, 33, 100, 254, 255, 4095, 4096, 4097, 9000, 70000}) {
         std::string bytes(static_cast<size_t>(nLength), '\0');
         for (size_t i = 0; i < bytes.size(); ++i) {
             bytes[i] = static_cast<char>((i * 7 + static_cast<size_t>(nLength)) % 256);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ByteHelpers.h"
 
@@ -30,7 +31,37 @@ TEST_P(CStringLengthTest, HoldsEveryByteAndATerminator) {
 }
 
 INSTANTIATE_TEST_SUITE_P(InlineAndShared, CStringLengthTest,
-                         ::testing::Values(0, 1, 14, 15, 16, 17, 255, 4096, 70000));
+                         ::testing::Values(0, 1, 14, 15, 16, 17, 23, 24, 247, 248, 255, 4096,
+                                           70000));
+
+// A book keeps a great many texts alive at once, and an edit replaces some with texts of other
+// lengths: none may spill into another, and freed storage must come back clean.
+TEST(CStringTest, ManyTextsOfEveryLengthKeepTheirOwnBytes) {
+    const auto bytesOf = [](size_t nLength, size_t nSeed) {
+        std::string bytes(nLength, '\0');
+        for (size_t i = 0; i < nLength; ++i) {
+            bytes[i] = static_cast<char>((i * 31 + nSeed) % 256);  // zero bytes among them
+        }
+        return bytes;
+    };
+    constexpr size_t kLongest = 300;
+    std::vector<std::string> expected;
+    std::vector<CString> texts;
+    for (size_t nRound = 0; nRound < 3; ++nRound) {
+        for (size_t nLength = 0; nLength <= kLongest; ++nLength) {
+            expected.push_back(bytesOf(nLength, nRound));
+            texts.emplace_back(expected.back());
+        }
+    }
+    for (size_t i = 0; i < texts.size(); i += 2) {
+        expected[i] = bytesOf(kLongest - expected[i].size(), i);
+        texts[i] = CString(expected[i]);
+    }
+    for (size_t i = 0; i < texts.size(); ++i) {
+        ASSERT_EQ(texts[i].View(), expected[i]) << "text " << i;
+        ASSERT_EQ(texts[i].GetString()[texts[i].GetLength()], '\0') << "text " << i;
+    }
+}
 
 TEST(CStringTest, ACopySharesTheBlockUntilOneSideChanges) {
     const CString original("a text longer than fifteen bytes");

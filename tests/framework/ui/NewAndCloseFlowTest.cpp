@@ -32,7 +32,7 @@ TEST_F(NewAndCloseFlowTest, TheProgramStartsWithANewUntitledBook) {
     EXPECT_TRUE(Path().IsEmpty());
     EXPECT_EQ(Title(), "無題");
     EXPECT_FALSE(Doc().IsModified());
-    EXPECT_FALSE(Doc().m_bListReady);
+    EXPECT_TRUE(Doc().m_bListReady) << "the list has set up its columns";
 }
 
 TEST_F(NewAndCloseFlowTest, NewAsksAboutUnsavedChangesAndReusesTheSameBook) {

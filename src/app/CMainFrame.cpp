@@ -1,0 +1,67 @@
+#include "app/CMainFrame.h"
+
+#include "app/resource.h"
+#include "framework/ui/CommandIds.h"
+#include "framework/ui/ResourceText.h"
+
+namespace {
+
+// Status bar panes: the message line, the date, the time, then the key indicators.
+const UINT indicators[] = {
+    ID_SEPARATOR,      ID_SEPARATOR,     ID_SEPARATOR,     ID_INDICATOR_KANA,
+    ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL,
+};
+constexpr int kPaneWidths[] = {300, 80, 80};
+
+constexpr int kFrameWidth = 720;
+constexpr int kFrameHeight = 480;
+constexpr UINT_PTR kClockTimer = 1;
+constexpr UINT kClockInterval = 500;
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
+ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+CMainFrame::CMainFrame() {
+    m_fontStatus.CreatePointFont(100, AfxResourceText("ＭＳ Ｐゴシック"));
+}
+
+BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
+    if (!CFrameWnd::PreCreateWindow(cs)) {
+        return FALSE;
+    }
+    cs.cx = kFrameWidth;
+    cs.cy = kFrameHeight;
+    return TRUE;
+}
+
+int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+    if (CFrameWnd::OnCreate(lpCreateStruct) == -1) {
+        return -1;
+    }
+    if (!m_wndToolBar.CreateEx(this, TBSTYLE_FLAT,
+                               WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS |
+                                   CBRS_FLYBY | CBRS_SIZE_DYNAMIC) ||
+        !m_wndToolBar.LoadToolBar(IDR_MAINFRAME)) {
+        return -1;
+    }
+    if (!m_wndStatusBar.Create(this) || !m_wndStatusBar.SetIndicators(indicators, 7)) {
+        return -1;
+    }
+    m_wndToolBar.EnableDocking(CBRS_ALIGN_ANY);
+    EnableDocking(CBRS_ALIGN_ANY);
+    DockControlBar(&m_wndToolBar);
+    CenterWindow();
+    for (int nPane = 0; nPane < 3; ++nPane) {
+        UINT nID = 0;
+        UINT nStyle = 0;
+        int cxWidth = 0;
+        m_wndStatusBar.GetPaneInfo(nPane, nID, nStyle, cxWidth);
+        m_wndStatusBar.SetPaneInfo(nPane, nID, nStyle, kPaneWidths[nPane]);
+    }
+    m_wndStatusBar.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(&m_fontStatus), FALSE);
+    SetTimer(kClockTimer, kClockInterval);
+    return 0;
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include "framework/ui/CFont.h"
+#include "framework/ui/CFrameWnd.h"
+#include "framework/ui/CStatusBar.h"
+#include "framework/ui/CToolBar.h"
+
+// The program's only top-level window: 720 by 480, centred, with the toolbar at the top and
+// the seven-pane status bar at the bottom.
+class CMainFrame : public CFrameWnd {
+public:
+    CMainFrame();
+
+    CToolBar& GetToolBar() noexcept { return m_wndToolBar; }
+    CStatusBar& GetStatusBar() noexcept { return m_wndStatusBar; }
+
+protected:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // Declared before the bars: it must outlive the status bar that uses it.
+    CFont m_fontStatus;
+    CStatusBar m_wndStatusBar;
+    CToolBar m_wndToolBar;
+};

@@ -1,0 +1,18 @@
+#include "framework/ui/CEdit.h"
+
+BOOL CEdit::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
+    return CreateEx(0, kClassName, "", dwStyle | WS_CHILD, rect, pParentWnd, nID);
+}
+
+void CEdit::OnUserEdit(const CString& strText) {
+    if (strText == GetWindowText()) {
+        return;
+    }
+    m_bStoringUserEdit = TRUE;
+    SetWindowText(strText);
+    m_bStoringUserEdit = FALSE;
+    if (CWnd* pParent = GetParent()) {
+        pParent->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID()), EN_CHANGE),
+                             reinterpret_cast<LPARAM>(this));
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include "framework/base/CString.h"
+#include "framework/base/types.h"
+#include "framework/ui/CWnd.h"
+
+// A one-line edit control. It holds the exact code page 932 bytes it was given: text the
+// program set comes back unchanged unless the user edited it, even where the bytes would not
+// survive a round trip through Unicode (ED40 would come back as FA5C).
+class CEdit : public CWnd {
+  public:
+    static constexpr const char* kClassName = "Edit";
+
+    BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+
+    // The toolkit's entry for the user's typing: the control's whole new text. The bytes are
+    // kept as given and the parent hears EN_CHANGE. The same text again changes nothing.
+    void OnUserEdit(const CString& strText);
+    // TRUE while OnUserEdit stores the text: the peer is told the text changed, but it
+    // already shows it and must not put it back (that would move the user's caret).
+    BOOL IsStoringUserEdit() const noexcept { return m_bStoringUserEdit; }
+
+  private:
+    BOOL m_bStoringUserEdit = FALSE;
+};

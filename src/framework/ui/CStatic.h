@@ -1,0 +1,21 @@
+#pragma once
+#include "framework/base/types.h"
+#include "framework/ui/CWnd.h"
+
+struct IconResource;
+
+// A label (SS_LEFT, SS_CENTER; "&" marks a mnemonic unless SS_NOPREFIX) or, with SS_ICON,
+// an icon. It takes no input and never has the focus.
+class CStatic : public CWnd {
+  public:
+    static constexpr const char* kClassName = "Static";
+
+    BOOL Create(LPCTSTR lpszText, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                UINT nID = 0xFFFF);
+
+    // The icon of an SS_ICON static; returns the one shown before.
+    const IconResource* SetIcon(const IconResource* pIcon);
+    const IconResource* GetIcon() const noexcept { return CWnd::GetIcon(TRUE); }
+    using CWnd::GetIcon;
+    using CWnd::SetIcon;
+};

@@ -1,0 +1,20 @@
+#pragma once
+// Fonts named the way the program's resources name them. Faces the program was designed with
+// may be missing here; each has a named stand-in of the same kind (proportional Gothic for
+// "ＭＳ Ｐゴシック"), used when the face itself is not installed.
+#include "framework/base/CString.h"
+#include "framework/ui/Messages.h"
+
+#include <wx/font.h>
+
+namespace WxFonts {
+
+// The face at the size; an empty face is the user-interface font at that size (or at its own
+// size when nPointSize is 0).
+wxFont Make(const CString& strFace, int nPointSize);
+
+// Average width of "A".."Z" "a".."z" (rounded to the nearest pixel) and the character height.
+CSize BaseUnits(const wxFont& font);
+CSize TextExtent(const wxFont& font, const CString& strText);
+
+}  // namespace WxFonts

@@ -1,0 +1,26 @@
+#pragma once
+// Hands what the user does with a list's display to the framework, which owns the selection
+// and the focus: a click becomes the mouse message of the window the list is, at a point in
+// the list's client coordinates, and the changes it made are sent back to the display at once.
+#include "framework/base/types.h"
+#include "framework/ui/Messages.h"
+
+class CListCtrl;
+class CWnd;
+class wxMouseEvent;
+
+class WxListInput {
+  public:
+    WxListInput(CWnd& window, CListCtrl& list) : m_window(window), m_list(list) {}
+
+    // message is WM_LBUTTONDOWN, WM_LBUTTONDBLCLK or WM_RBUTTONDOWN.
+    void SendClick(UINT message, const wxMouseEvent& event, CPoint point);
+
+    // A point of the list's client area that hits nItem (-1: no row) in the list's own
+    // layout: ptNear when it does, else the middle of the row (or a point of no row).
+    CPoint PointHitting(int nItem, CPoint ptNear) const;
+
+  private:
+    CWnd& m_window;
+    CListCtrl& m_list;
+};

@@ -1,0 +1,35 @@
+#pragma once
+// What frames and dialogs share: the outer rectangle on the screen, the caption text, the
+// icons, the close box and the keyboard. Every key goes to the framework first, where the
+// frame translates its accelerators and a dialog its Tab, Enter and Escape; only a key the
+// framework left alone reaches the widget that wants it (an edit control typing).
+#include "toolkit/wx/WxWindowPeer.h"
+
+#include <wx/toplevel.h>
+
+class WxTopLevelPeer : public WxWindowPeer {
+  public:
+    explicit WxTopLevelPeer(CWnd& wnd) : WxWindowPeer(wnd) {}
+
+  protected:
+    void AttachTopLevel(wxTopLevelWindow* pWindow);
+    wxTopLevelWindow* TopLevel() const { return static_cast<wxTopLevelWindow*>(GetWidget()); }
+
+    void ApplyRect() override;
+    void ApplyText() override;
+    void ApplyOwnChanges(DWORD dwChanges) override;
+    // TRUE from when a key went on to a widget until the key press is over: wx's own
+    // handling of that key (a menu accelerator it bound) is not the user's command.
+    bool IsKeyWithWidget() const noexcept { return m_bKeyWithWidget; }
+
+  private:
+    void ApplyIcons();
+    void OnCharHook(wxKeyEvent& event);
+    void OnCloseBox(wxCloseEvent& event);
+    void OnResized(wxSizeEvent& event);
+    void OnMoved(wxMoveEvent& event);
+    // The user moved or resized the window: the framework learns its new rectangle.
+    void ReportRect();
+
+    bool m_bKeyWithWidget = false;
+};

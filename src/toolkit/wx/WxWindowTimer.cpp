@@ -1,0 +1,8 @@
+#include "toolkit/wx/WxWindowTimer.h"
+
+#include "framework/ui/MessagePump.h"
+
+void WxWindowTimer::Notify() {
+    MSG msg{&m_wnd, WM_TIMER, m_nIDEvent, 0};
+    AfxPumpMessage(msg);
+}

@@ -1,0 +1,212 @@
+#include "view/CZokelView.h"
+
+#include "app/resource.h"
+#include "data/CPersonRecord.h"
+#include "data/CZokelDoc.h"
+#include "framework/ui/CFrameWnd.h"
+#include "framework/ui/CMenu.h"
+#include "framework/ui/ResourceText.h"
+#include "framework/ui/Resources.h"
+#include "view/CUpdateHint.h"
+
+namespace {
+
+struct ColumnSpec {
+    const char* pszTitle;  // UTF-8
+    int nWidth;
+};
+
+// In record field order: name, telephone, mobile, postal code, address 1, address 2.
+constexpr ColumnSpec kColumns[] = {
+    {"氏名", 120},    {"電話番号", 110}, {"携帯№", 110},
+    {"郵便番号", 75}, {"住所１", 140},   {"住所２", 140},
+};
+
+// The View menu is the main menu's fourth pop-up; mode m is checked at position m + 2.
+constexpr int kViewMenu = 3;
+constexpr int kFirstModePosition = 3;
+constexpr int kLastModePosition = 6;
+
+// The row's six texts in column order.
+void FieldsOf(const CPersonRecord& record, CString (&fields)[6]) {
+    fields[0] = record.GetName();
+    fields[1] = record.GetTel();
+    fields[2] = record.GetMobile();
+    fields[3] = record.GetZip();
+    fields[4] = record.GetAddress1();
+    fields[5] = record.GetAddress2();
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CZokelView, CListView)
+ON_COMMAND_RANGE(ID_VIEW_REPORT, ID_VIEW_LIST, OnViewMode)
+END_MESSAGE_MAP()
+
+CZokelView::CZokelView() : m_nRowsPerPage(24) {}
+
+CZokelView::~CZokelView() {
+    m_pLargeImageList.reset();
+    m_pSmallImageList.reset();
+}
+
+CZokelDoc* CZokelView::GetDocument() const {
+    return static_cast<CZokelDoc*>(CListView::GetDocument());
+}
+
+BOOL CZokelView::PreCreateWindow(CREATESTRUCT& cs) {
+    cs.style |= LVS_AUTOARRANGE | LVS_SHOWSELALWAYS;
+    return CListView::PreCreateWindow(cs);
+}
+
+void CZokelView::OnDraw(CDC* /*pDC*/) {}
+
+void CZokelView::OnInitialUpdate() {
+    if (!GetDocument()->m_bListReady) {
+        SetUpList();
+    }
+    CListView::OnInitialUpdate();
+    ApplyPrintDefaults();
+}
+
+void CZokelView::SetUpList() {
+    CListCtrl& list = GetListCtrl();
+    const IconResource* pPerson = AfxFindIcon(IDI_PERSON);
+    m_pLargeImageList = std::make_unique<CImageList>();
+    m_pLargeImageList->Create(32, 32, ILC_MASK, 2, 1);
+    m_pLargeImageList->Add(pPerson);
+    list.SetImageList(m_pLargeImageList.get(), LVSIL_NORMAL);
+    m_pSmallImageList = std::make_unique<CImageList>();
+    m_pSmallImageList->Create(16, 16, ILC_MASK, 2, 1);
+    m_pSmallImageList->Add(pPerson);
+    list.SetImageList(m_pSmallImageList.get(), LVSIL_SMALL);
+
+    int nColumn = 0;
+    for (const ColumnSpec& column : kColumns) {
+        list.InsertColumn(nColumn++, AfxResourceText(column.pszTitle), LVCFMT_CENTER,
+                          column.nWidth);
+    }
+    ModifyStyle(0, LVS_REPORT);
+    CheckViewMode(1);
+    GetDocument()->m_bListReady = TRUE;
+}
+
+void CZokelView::OnUpdate(CView* /*pSender*/, LPARAM /*lHint*/, CObject* pHint) {
+    if (pHint == nullptr) {
+        FullRefresh();
+        return;
+    }
+    if (const auto* pUpdate = dynamic_cast<const CUpdateHint*>(pHint)) {
+        ApplyHint(*pUpdate);
+    }
+    GetDocument()->SetModifiedFlag(TRUE);
+}
+
+void CZokelView::FullRefresh() {
+    CListCtrl& list = GetListCtrl();
+    const CPersonArray& records = GetDocument()->m_records;
+    list.DeleteAllItems();
+    for (int i = 0; i < records.GetSize(); ++i) {
+        InsertRow(i, *records.GetRecord(i));
+    }
+    GetDocument()->SetModifiedFlag(FALSE);
+}
+
+void CZokelView::InsertRow(int nRow, const CPersonRecord& record) {
+    CListCtrl& list = GetListCtrl();
+    CString fields[6];
+    FieldsOf(record, fields);
+    list.InsertItem(LVIF_TEXT, nRow, fields[0], 0, 0, 0, 0);
+    for (int c = 1; c < 6; ++c) {
+        list.SetItemText(nRow, c, fields[c]);
+    }
+}
+
+void CZokelView::ApplyHint(const CUpdateHint& hint) {
+    if (hint.m_pIndices == nullptr) {
+        return;
+    }
+    CListCtrl& list = GetListCtrl();
+    const CPersonArray& records = GetDocument()->m_records;
+    const CDWordArray& indices = *hint.m_pIndices;
+    // An index that names no row (or no record) is skipped: acting on a neighbour would show
+    // the wrong person.
+    auto isRecord = [&records](long long nIndex) {
+        return nIndex >= 0 && nIndex < records.GetSize();
+    };
+    for (int k = 0; k < indices.GetSize(); ++k) {
+        const long long nIndex = indices[k];
+        switch (hint.m_nKind) {
+            case HINT_MODIFY:
+                if (isRecord(nIndex) && nIndex < list.GetItemCount()) {
+                    CString fields[6];
+                    FieldsOf(*records.GetRecord(static_cast<int>(nIndex)), fields);
+                    for (int c = 0; c < 6; ++c) {
+                        list.SetItemText(static_cast<int>(nIndex), c, fields[c]);
+                    }
+                }
+                break;
+            case HINT_DELETE:
+                // Each deletion moved the later rows up by one.
+                if (nIndex - k >= 0 && nIndex - k < list.GetItemCount()) {
+                    list.DeleteItem(static_cast<int>(nIndex - k));
+                }
+                break;
+            case HINT_INSERT:
+                if (isRecord(nIndex) && nIndex <= list.GetItemCount()) {
+                    InsertRow(static_cast<int>(nIndex),
+                              *records.GetRecord(static_cast<int>(nIndex)));
+                }
+                break;
+            default:
+                return;
+        }
+    }
+}
+
+void CZokelView::OnViewMode(UINT nID) {
+    switch (nID) {
+        case ID_VIEW_REPORT:
+            ModifyStyle(LVS_TYPEMASK, LVS_REPORT);
+            CheckViewMode(1);
+            break;
+        case ID_VIEW_LARGEICON:
+            ModifyStyle(LVS_TYPEMASK, LVS_ICON);
+            CheckViewMode(2);
+            break;
+        case ID_VIEW_SMALLICON:
+            ModifyStyle(LVS_TYPEMASK, LVS_SMALLICON);
+            CheckViewMode(3);
+            break;
+        default:
+            ModifyStyle(LVS_TYPEMASK, LVS_LIST);
+            CheckViewMode(4);
+            break;
+    }
+}
+
+void CZokelView::CheckViewMode(int nMode) {
+    CFrameWnd* pFrame = GetParentFrame();
+    CMenu* pMenu = pFrame != nullptr ? pFrame->GetMenu() : nullptr;
+    CMenu* pViewMenu = pMenu != nullptr ? pMenu->GetSubMenu(kViewMenu) : nullptr;
+    if (pViewMenu != nullptr) {
+        for (int nPos = kFirstModePosition; nPos <= kLastModePosition; ++nPos) {
+            pViewMenu->CheckMenuItem(static_cast<UINT>(nPos), MF_BYPOSITION | MF_UNCHECKED);
+        }
+        pViewMenu->CheckMenuItem(static_cast<UINT>(nMode + 2), MF_BYPOSITION | MF_CHECKED);
+    }
+    m_nViewMode = nMode;
+}
+
+int CZokelView::GetSelectedRows(CDWordArray& rows) const {
+    rows.SetSize(0, -1);
+    // The selected rows in ascending order, skipping the rows that are not selected.
+    const CListCtrl& list = GetListCtrl();
+    for (int i = list.GetNextItem(-1, LVNI_SELECTED); i >= 0;
+         i = list.GetNextItem(i, LVNI_SELECTED)) {
+        rows.Add(static_cast<DWORD>(i));
+    }
+    return rows.GetSize();
+}
+
+void CZokelView::ApplyPrintDefaults() {}

@@ -1,0 +1,61 @@
+#pragma once
+#include <cstddef>  // before CArray.h, which uses size_t without including it
+#include <memory>
+
+#include "framework/base/CArray.h"
+#include "framework/base/CString.h"
+#include "framework/base/types.h"
+#include "framework/ui/CImageList.h"
+#include "framework/ui/CListView.h"
+
+class CPersonRecord;
+class CUpdateHint;
+class CZokelDoc;
+
+// The record list: row i shows record i of the document, in six columns, in one of four
+// layouts. A full refresh rebuilds every row and clears the document's modified flag; a hint
+// applies exactly the change it names and sets the flag.
+class CZokelView : public CListView {
+  public:
+    CZokelView();
+    ~CZokelView() override;
+
+    CZokelDoc* GetDocument() const;
+
+    // Once per New or Open: the first time also makes the image lists and columns and switches
+    // to the report layout; then the full refresh and the print defaults.
+    void OnInitialUpdate() override;
+    // No hint: the full refresh. A CUpdateHint: its rows only.
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+
+    // The layout commands ID_VIEW_REPORT to ID_VIEW_LIST.
+    void OnViewMode(UINT nID);
+    // Checks the layout's item (and only it) in the View menu and records the mode.
+    void CheckViewMode(int nMode);
+    // The selected rows, ascending; returns how many.
+    int GetSelectedRows(CDWordArray& rows) const;
+
+    int m_nViewMode = 0;  // 1 report, 2 icon, 3 small icon, 4 list
+    std::unique_ptr<CImageList> m_pSmallImageList;
+    std::unique_ptr<CImageList> m_pLargeImageList;
+    int m_nPageCount = 0;
+    CString m_strPrintTime;
+    CString m_strPrintDate;
+    int m_nRowsPerPage;
+
+  protected:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    void OnDraw(CDC* pDC) override;
+
+    DECLARE_MESSAGE_MAP()
+
+  private:
+    void SetUpList();
+    void FullRefresh();
+    void ApplyHint(const CUpdateHint& hint);
+    // Inserts row nRow showing the record.
+    void InsertRow(int nRow, const CPersonRecord& record);
+    // The A4 landscape printer defaults, set on every initial update; the printing work
+    // fills this in.
+    void ApplyPrintDefaults();
+};

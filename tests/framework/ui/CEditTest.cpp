@@ -1,0 +1,73 @@
+#include "framework/ui/CEdit.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "support/Cp932.h"
+#include "toolkit/headless/HeadlessToolkit.h"
+
+namespace {
+
+// A peer that notes, for every text change it is told about, whether the user's own typing
+// is being stored (which the real toolkit already shows and must not put back).
+class TextChangePeer : public WindowPeer {
+  public:
+    TextChangePeer(CWnd& wnd, std::vector<BOOL>& fromUser) : m_wnd(wnd), m_fromUser(fromUser) {}
+    void OnChanged(DWORD dwChanges) override {
+        if ((dwChanges & WindowChange::text) != 0) {
+            auto* pEdit = dynamic_cast<CEdit*>(&m_wnd);
+            m_fromUser.push_back(pEdit != nullptr && pEdit->IsStoringUserEdit());
+        }
+    }
+
+  private:
+    CWnd& m_wnd;
+    std::vector<BOOL>& m_fromUser;
+};
+
+class TextWatchingToolkit : public HeadlessToolkit {
+  public:
+    std::unique_ptr<WindowPeer> CreatePeer(CWnd& wnd) override {
+        return std::make_unique<TextChangePeer>(wnd, m_fromUser);
+    }
+    std::vector<BOOL> m_fromUser;
+};
+
+class ChangeCountingParent : public CWnd {
+  public:
+    int m_nChanges = 0;
+
+  protected:
+    void OnChange() { ++m_nChanges; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(ChangeCountingParent, CWnd)
+ON_EN_CHANGE(7, OnChange)
+END_MESSAGE_MAP()
+
+TEST(CEditTest, TheUsersTextIsStoredAsGivenAndTheParentHearsOfEachChange) {
+    TextWatchingToolkit toolkit;
+    AfxSetToolkit(&toolkit);
+    ChangeCountingParent parent;
+    ASSERT_TRUE(parent.CreateEx(0, "", "", WS_POPUP, CRect(0, 0, 100, 100), nullptr, 0));
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 50, 20), &parent, 7));
+
+    edit.SetWindowText(Cp932("山田"));
+    edit.OnUserEdit(CString("\xED\x40"));
+    edit.OnUserEdit(CString("\xED\x40"));
+    edit.OnUserEdit(CString());
+
+    EXPECT_EQ(edit.GetWindowText(), CString()) << "the user cleared it";
+    EXPECT_EQ(parent.m_nChanges, 2) << "typing the same text again is no change";
+    EXPECT_EQ(toolkit.m_fromUser, (std::vector<BOOL>{FALSE, TRUE, TRUE}));
+    EXPECT_FALSE(edit.IsStoringUserEdit());
+    edit.DestroyWindow();
+    parent.DestroyWindow();
+    AfxSetToolkit(nullptr);
+}
+
+}  // namespace
