@@ -1,20 +1,13 @@
 // Zokel on wxWidgets: makes sure there is a display, starts wx with the wx toolkit installed
-// and runs the address book application until its window closes.
+// and runs the address book application until its main window closes.
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 
 #include "app/CZokelApp.h"
-#include "framework/ui/CDocTemplate.h"
-#include "framework/ui/CDocument.h"
-#include "framework/ui/CWnd.h"
-#include "toolkit/wx/WxText.h"
 #include "toolkit/wx/WxToolkit.h"
 
 #include <wx/app.h>
-#include <wx/frame.h>
 #include <wx/log.h>
-#include <wx/menu.h>
 
 namespace {
 
@@ -27,71 +20,6 @@ bool HasDisplay() {
     }
     return false;
 }
-
-// Stands in for the main window while the application makes none of its own: the file
-// commands and the question about unsaved changes when it closes.
-class PlaceholderFrame : public wxFrame {
-  public:
-    explicit PlaceholderFrame(CWinApp& app)
-        : wxFrame(nullptr, wxID_ANY, "", wxDefaultPosition, wxSize(720, 480)), m_app(app) {
-        auto* file = new wxMenu;
-        AddCommand(file, "新規作成(&N)\tCtrl+N", [this] { m_app.OnFileNew(); });
-        AddCommand(file, "開く(&O)...\tCtrl+O", [this] { m_app.OnFileOpen(); });
-        AddCommand(file, "上書き保存(&S)\tCtrl+S", [this] { OnDocument(&CDocument::OnFileSave); });
-        AddCommand(file, "名前を付けて保存(&A)...",
-                   [this] { OnDocument(&CDocument::OnFileSaveAs); });
-        file->AppendSeparator();
-        AddCommand(file, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)", [this] { Close(); });
-        auto* menus = new wxMenuBar;
-        menus->Append(file, wxString::FromUTF8("ﾌｧｲﾙ(&F)"));
-        SetMenuBar(menus);
-        Bind(wxEVT_CLOSE_WINDOW, &PlaceholderFrame::OnClose, this);
-
-        Centre();
-        UpdateTitle();
-    }
-
-  private:
-    CDocument* Document() const {
-        CDocTemplate* pTemplate = m_app.GetFirstDocTemplate();
-        return pTemplate != nullptr ? pTemplate->GetOpenDocument() : nullptr;
-    }
-
-    // wx menu ids stop below our command ids, so the items get ids of wx's choosing.
-    void AddCommand(wxMenu* menu, const char* label, std::function<void()> flow) {
-        const wxWindowID id = NewControlId();
-        menu->Append(id, wxString::FromUTF8(label));
-        Bind(
-            wxEVT_MENU,
-            [this, flow = std::move(flow)](wxCommandEvent&) {
-                flow();
-                UpdateTitle();
-            },
-            id);
-    }
-
-    void OnDocument(void (CDocument::*flow)()) {
-        if (CDocument* pDoc = Document()) {
-            (pDoc->*flow)();
-        }
-    }
-
-    void UpdateTitle() {
-        const CDocument* pDoc = Document();
-        SetTitle(pDoc != nullptr ? WxText::FromText(pDoc->GetTitle()) + " - Zokel" : "Zokel");
-    }
-
-    void OnClose(wxCloseEvent& event) {
-        if (!m_app.SaveAllModified() && event.CanVeto()) {
-            event.Veto();
-            return;
-        }
-        m_app.CloseAllDocuments();
-        Destroy();
-    }
-
-    CWinApp& m_app;
-};
 
 // A failed wx assertion is reported like every other error, on stderr rather than in a box.
 void ReportAssertion(const wxString& file, int line, const wxString& function,
@@ -113,28 +41,18 @@ class ZokelWxApp : public wxApp {
             m_nExitCode = m_app.ExitInstance();
             return false;
         }
-        if (AfxGetMainWnd() == nullptr) {
-            m_pPlaceholder = new PlaceholderFrame(m_app);
-            m_pPlaceholder->Show();
-        }
         return true;
     }
 
-    // The framework's message loop runs until its main window is gone.
+    // The framework's message loop, until its main window is gone; then ExitInstance.
     int OnRun() override {
-        if (m_pPlaceholder != nullptr) {
-            wxApp::OnRun();
-        } else {
-            AfxGetToolkit().RunMessageLoop();
-        }
-        m_nExitCode = m_app.ExitInstance();
+        m_nExitCode = m_app.Run();
         return m_nExitCode;
     }
 
   private:
     CWinApp& m_app;
     int& m_nExitCode;
-    PlaceholderFrame* m_pPlaceholder = nullptr;
 };
 
 }  // namespace

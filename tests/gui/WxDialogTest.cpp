@@ -12,15 +12,18 @@
 #include "framework/ui/CDialog.h"
 #include "framework/ui/DialogUnits.h"
 #include "framework/ui/Resources.h"
+#include "gui/support/Screenshot.h"
 #include "toolkit/wx/WxToolkit.h"
 #include "toolkit/wx/WxWindowPeer.h"
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
+#include <wx/utils.h>
 
 namespace {
 
@@ -124,6 +127,14 @@ TEST_F(WxDialog, ThePersonDialogHasItsTemplatesSizeAndEveryControlAtItsPixelPlac
             }
         }
         EXPECT_EQ(nLabels, 1);
+        open.GetDlgItem(IDC_PERSON_MESSAGE)->SetWindowText("\x93\x6f\x98\x5e");  // 登録
+        open.GetDlgItem(IDC_NAME)->SetWindowText("\x8e\x52\x93\x63\x91\xbe\x98\x59");
+        for (int i = 0; i < 20; ++i) {  // GTK draws the new texts
+            wxTheApp->Yield(true);
+            wxMilliSleep(10);
+        }
+        EXPECT_EQ(open.ShownControl(IDC_PERSON_MESSAGE).GetLabel(), Utf8("登録"));
+        EXPECT_TRUE(SaveScreenshot(shown, "person-dialog.png"));
         open.Press(WXK_ESCAPE);
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
@@ -132,7 +143,7 @@ TEST_F(WxDialog, ThePersonDialogHasItsTemplatesSizeAndEveryControlAtItsPixelPlac
                 client.Height());
 }
 
-TEST_F(WxDialog, TabMovesTheFocusThroughTheFrameworkAndTheWidgetsFollow) {
+TEST_F(WxDialog, TabMovesTheFocusThroughTheFrameworkAndAClickMovesItBack) {
     std::vector<int> focusOrder;
     std::vector<bool> widgetFollowed;
     StepDialog dialog(IDD_PERSON, [&](StepDialog& open) {
@@ -149,12 +160,17 @@ TEST_F(WxDialog, TabMovesTheFocusThroughTheFrameworkAndTheWidgetsFollow) {
         }
         open.Press(WXK_TAB, true);
         record();
+        // The user clicks into the postal code: wx moves the focus, the framework follows.
+        wxFocusEvent clicked(wxEVT_SET_FOCUS, open.ShownControl(IDC_ZIP).GetId());
+        clicked.SetEventObject(&open.ShownControl(IDC_ZIP));
+        open.ShownControl(IDC_ZIP).ProcessWindowEvent(clicked);
+        focusOrder.push_back(CWnd::GetFocus()->GetDlgCtrlID());
         open.Press(WXK_ESCAPE);
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_EQ(focusOrder, (std::vector<int>{IDC_NAME, IDC_TEL, IDC_MOBILE, IDC_ZIP, IDC_ADDRESS1,
-                                            IDC_ADDRESS2, IDC_PERSON_OK, IDC_ADDRESS2}));
-    EXPECT_EQ(widgetFollowed, std::vector<bool>(focusOrder.size(), true));
+                                            IDC_ADDRESS2, IDC_PERSON_OK, IDC_ADDRESS2, IDC_ZIP}));
+    EXPECT_EQ(widgetFollowed, std::vector<bool>(focusOrder.size() - 1, true));
 }
 
 TEST_F(WxDialog, TypingReachesTheFrameworkAndUntouchedTextKeepsItsBytes) {

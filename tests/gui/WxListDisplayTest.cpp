@@ -5,21 +5,29 @@
 
 #include <array>
 #include <set>
+#include <string>
+#include <vector>
 
+#include "framework/ui/CImageList.h"
+#include "framework/ui/CListView.h"
+#include "framework/ui/Resources.h"
 #include "gui/WxListStage.h"
+
+#include <wx/dcmemory.h>
+#include <wx/imaglist.h>
 
 namespace {
 
-struct ColumnSpec {
+struct ExpectedColumn {
     const char* title;
     int width;
 };
-constexpr std::array<ColumnSpec, 6> kColumns = {{{"氏名", 120},
-                                                 {"電話番号", 110},
-                                                 {"携帯№", 110},
-                                                 {"郵便番号", 75},
-                                                 {"住所１", 140},
-                                                 {"住所２", 140}}};
+constexpr std::array<ExpectedColumn, 6> kColumns = {{{"氏名", 120},
+                                                     {"電話番号", 110},
+                                                     {"携帯№", 110},
+                                                     {"郵便番号", 75},
+                                                     {"住所１", 140},
+                                                     {"住所２", 140}}};
 
 wxString Utf8(const char* text) {
     return wxString::FromUTF8(text);
@@ -122,9 +130,9 @@ TEST_F(WxListDisplayTest, RowsOfTheModelAreWhereTheControlDrawsThem) {
     // The context menu is anchored at the row's rectangle from the model: it has to be the
     // rectangle the user sees.
     AddRows(40);
+    // Scrolled by the control itself, as the user's wheel or scroll bar would.
     stage.Report().EnsureVisible(30);
     WxListStage::Settle();
-    stage.Report().ReportScrollOrigin();
     for (int nRow : {0, 1, 30, 39}) {
         wxRect shown;
         CRect model;
@@ -233,6 +241,96 @@ TEST_F(WxListDisplayTest, ClicksInEveryLayoutGoToTheModel) {
         // A right click on a row outside the selection makes it the selection.
         EXPECT_EQ(ModelSelection(), (std::set<int>{2}));
     }
+}
+
+// A person icon: blue at 32 by 32 and at 16 by 16, with a transparent top-left pixel. A row
+// is read for the image's width only, so the 32-pixel rows serve both sizes.
+const IconResource& BlueIcon() {
+    static const std::string kFirstRow = "." + std::string(31, '1');
+    static const std::string kRow(32, '1');
+    static const IconResource icon = [] {
+        IconResource made{137, {}};
+        for (int nSize : {32, 16}) {
+            BitmapResource image{137, nSize, nSize, {0x000000, 0x0000FF}, {kFirstRow.c_str()}};
+            image.rows.resize(static_cast<size_t>(nSize), kRow.c_str());
+            made.images.push_back(image);
+        }
+        return made;
+    }();
+    return icon;
+}
+
+TEST_F(WxListDisplayTest, IconLayoutsDrawTheImageListsPicturesOnTheListsBackground) {
+    CImageList large;
+    CImageList small;
+    large.Create(32, 32, ILC_MASK, 2, 1);
+    small.Create(16, 16, ILC_MASK, 2, 1);
+    large.Add(&BlueIcon());
+    small.Add(&BlueIcon());
+    list().SetImageList(&large, LVSIL_NORMAL);
+    list().SetImageList(&small, LVSIL_SMALL);
+    list().SetBkColor(RGB(255, 255, 0));
+    AddRows(10);
+
+    const wxImageList* pReportImages = stage.Report().GetImageList(wxIMAGE_LIST_SMALL);
+    ASSERT_NE(pReportImages, nullptr);
+    EXPECT_EQ(pReportImages->GetImageCount(), 1);
+    EXPECT_EQ(pReportImages->GetSize(), wxSize(16, 16));
+
+    for (DWORD nLayout : {LVS_ICON, LVS_SMALLICON, LVS_LIST}) {
+        SwitchTo(nLayout);
+        SCOPED_TRACE(testing::Message() << "layout " << nLayout);
+        wxBitmap bitmap(WxListStage::kWidth, WxListStage::kHeight);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetFont(stage.Icons().GetFont());
+            stage.Icons().Draw(dc);
+        }
+        const wxImage shown = bitmap.ConvertToImage();
+        auto colourAt = [&](int x, int y) {
+            return wxColour(shown.GetRed(x, y), shown.GetGreen(x, y), shown.GetBlue(x, y));
+        };
+        CRect icon;
+        list().GetItemRect(3, &icon, LVIR_ICON);
+        EXPECT_EQ(colourAt(icon.left + icon.Width() / 2, icon.top + icon.Height() / 2),
+                  wxColour(0, 0, 255));
+        EXPECT_EQ(colourAt(icon.left, icon.top), wxColour(255, 255, 0));
+        EXPECT_EQ(colourAt(WxListStage::kWidth - 5, WxListStage::kHeight - 5),
+                  wxColour(255, 255, 0));
+    }
+}
+
+TEST_F(WxListDisplayTest, AListViewShowsItsOwnListAndTakesItsClicks) {
+    CListView view;
+    ASSERT_TRUE(view.Create(nullptr, "", WS_CHILD | WS_VISIBLE | LVS_REPORT,
+                            CRect(0, 0, WxListStage::kWidth, WxListStage::kHeight), &stage.parent,
+                            2));
+    CListCtrl& rows = view.GetListCtrl();
+    rows.InsertColumn(0, WxListStage::Text("氏名"), LVCFMT_CENTER, 120);
+    for (int i = 0; i < 4; ++i) {
+        rows.InsertItem(i, Name(i));
+    }
+    rows.FlushChanges();
+    WxListStage::Settle();
+    auto& peer = dynamic_cast<WxListPeer&>(*view.GetPeer());
+    WxListReportDisplay& report = peer.GetReportDisplay();
+    ASSERT_EQ(report.GetItemCount(), 4);
+
+    wxRect row;
+    report.GetItemRect(2, row);
+    wxMouseEvent click(wxEVT_LEFT_DOWN);
+    click.SetPosition(row.GetPosition() + row.GetSize() / 2 -
+                      report.GetRowsWindow()->GetPosition());
+    report.GetRowsWindow()->GetEventHandler()->ProcessEvent(click);
+    WxListStage::Settle();
+
+    EXPECT_EQ(rows.GetItemState(2, LVIS_SELECTED), UINT{LVIS_SELECTED});
+    EXPECT_EQ(rows.GetSelectedCount(), 1u);
+    EXPECT_EQ(report.GetItemState(2, wxLIST_STATE_SELECTED), wxLIST_STATE_SELECTED);
+    ASSERT_FALSE(stage.parent.notifications.empty());
+    EXPECT_EQ(stage.parent.notifications.back().nCode, NM_CLICK);
+    EXPECT_EQ(stage.parent.notifications.back().iItem, 2);
+    view.DestroyWindow();
 }
 
 }  // namespace

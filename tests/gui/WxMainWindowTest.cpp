@@ -5,13 +5,14 @@
 
 #include "app/resource.h"
 #include "framework/ui/CDocument.h"
+#include "gui/support/DialogScript.h"
+#include "gui/support/Screenshot.h"
 #include "toolkit/wx/WxCommandIds.h"
-#include "toolkit/wx/WxFonts.h"
+#include "toolkit/wx/WxImages.h"
 #include "toolkit/wx/WxWindowPeer.h"
 
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
-#include <wx/filename.h>
 #include <wx/menu.h>
 
 namespace {
@@ -115,6 +116,12 @@ TEST_F(WxMainWindow, OpeningAPopupShowsTheStatesItsUpdateHandlersGiveIt) {
     EXPECT_FALSE(ShowsCheck(*ShownPopup(3).FindItemByPosition(0))) << "the toolbar is hidden";
     EXPECT_FALSE(ShownToolBar().IsShown());
 
+    // A pop-up whose items did not change keeps them: GTK does not rebuild an open menu.
+    OpenPopup(ShownFrame(), ShownPopup(0));
+    const wxMenuItem* pNewItem = ShownPopup(0).FindItemByPosition(0);
+    OpenPopup(ShownFrame(), ShownPopup(0));
+    EXPECT_EQ(ShownPopup(0).FindItemByPosition(0), pNewItem);
+
     wxMenu& person = ShownPopup(1);
     OpenPopup(ShownFrame(), person);
     EXPECT_FALSE(person.FindItemByPosition(2)->IsEnabled()) << "修正・削除 with no handler";
@@ -138,59 +145,138 @@ TEST_F(WxMainWindow, AHighlightedItemPutsItsPromptInTheFirstPaneUntilTheMenuClos
     EXPECT_EQ(ShownStatusBar().GetStatusText(0), Utf8("ﾚﾃﾞｨ"));
 }
 
-TEST_F(WxMainWindow, TheToolbarShowsTenButtonsWithTheirTooltipsAndStates) {
-    wxToolBar& bar = ShownToolBar();
-    const struct {
-        UINT nID;  // 0: a separator
-        const char* pszTip;
-    } tools[] = {
-        {ID_FILE_NEW, "新規ﾌｧｲﾙ"},
-        {ID_FILE_OPEN, "開く"},
-        {ID_FILE_SAVE, "保存"},
-        {0, ""},
-        {ID_PERSON_NEW, "登録"},
-        {ID_PERSON_MODIFY, "修正・削除"},
-        {0, ""},
-        {ID_TOOL_SEARCH, "検索"},
-        {ID_TOOL_COLOR, "色の設定"},
-        {ID_TOOL_EXPORT, "インポート(CSV形式)"},
-        {0, ""},
-        {ID_FILE_PRINT, "印刷"},
-        {ID_APP_ABOUT, "ﾊﾞｰｼﾞｮﾝ情報"},
-    };
-    ASSERT_EQ(bar.GetToolsCount(), std::size(tools));
-    int nButtons = 0;
-    for (size_t i = 0; i < std::size(tools); ++i) {
-        const wxToolBarToolBase* pTool = bar.GetToolByPos(static_cast<int>(i));
-        if (tools[i].nID == 0) {
-            EXPECT_TRUE(pTool->IsSeparator()) << "position " << i;
-            continue;
-        }
-        ++nButtons;
-        EXPECT_EQ(WxCommandIds::ToCommand(pTool->GetId()), tools[i].nID) << "position " << i;
-        EXPECT_EQ(pTool->GetShortHelp(), Utf8(tools[i].pszTip)) << "position " << i;
-        EXPECT_EQ(pTool->GetNormalBitmap().GetSize(), wxSize(16, 16)) << "position " << i;
+// What the bar shows on the screen, pixel by pixel.
+wxImage Snapshot(wxWindow& window) {
+    const wxSize size = window.GetClientSize();
+    wxBitmap picture(size);
+    {
+        wxClientDC client(&window);
+        wxMemoryDC memory(picture);
+        memory.Blit(0, 0, size.GetWidth(), size.GetHeight(), &client, 0, 0);
     }
-    EXPECT_EQ(nButtons, 10);
-
-    // Save is offered only while the book has unsaved changes; idle time brings the button
-    // up to date.
-    EXPECT_FALSE(bar.GetToolEnabled(WxCommandIds::ToWx(ID_FILE_SAVE)));
-    Frame().GetActiveDocument()->SetModifiedFlag(TRUE);
-    RunFor(100);
-    EXPECT_TRUE(bar.GetToolEnabled(WxCommandIds::ToWx(ID_FILE_SAVE)));
+    return picture.ConvertToImage();
 }
 
-TEST_F(WxMainWindow, RestingOnTheExportButtonShowsItsPromptInTheFirstPane) {
-    wxCommandEvent entered(wxEVT_TOOL_ENTER, ShownToolBar().GetId());
-    entered.SetEventObject(&ShownToolBar());
-    entered.SetInt(WxCommandIds::ToWx(ID_TOOL_EXPORT));
-    ShownToolBar().ProcessWindowEvent(entered);
-    EXPECT_EQ(ShownStatusBar().GetStatusText(0), Utf8("インポート(CSV形式)"));
+// Whether the 16 by 16 picture is drawn in the middle of the button's place.
+bool ShowsPicture(const wxImage& shown, const CRect& button, const wxImage& picture) {
+    const int x0 = button.left + (button.Width() - 16) / 2;
+    const int y0 = button.top + (button.Height() - 16) / 2;
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            if (shown.GetRed(x0 + x, y0 + y) != picture.GetRed(x, y) ||
+                shown.GetGreen(x0 + x, y0 + y) != picture.GetGreen(x, y) ||
+                shown.GetBlue(x0 + x, y0 + y) != picture.GetBlue(x, y)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
 
-    entered.SetInt(-1);  // the pointer left the buttons
-    ShownToolBar().ProcessWindowEvent(entered);
+TEST_F(WxMainWindow, TheToolbarDrawsTenButtonsOf23PixelsWithTheirImagesAndStates) {
+    CToolBar& model = Frame().GetToolBar();
+    EXPECT_EQ(ShownToolBar().GetSize().GetHeight(), 23);
+    const BitmapResource& strip = *model.GetBitmap();
+    auto check = [&](const char* pszWhen) {
+        const wxImage shown = Snapshot(ShownToolBar());
+        int nButtons = 0;
+        for (int i = 0; i < model.GetCount(); ++i) {
+            UINT nID = 0;
+            UINT nStyle = 0;
+            int iImage = 0;
+            model.GetButtonInfo(i, nID, nStyle, iImage);
+            if (nStyle & TBBS_SEPARATOR) {
+                continue;
+            }
+            ++nButtons;
+            CRect rect;
+            model.GetItemRect(i, &rect);
+            EXPECT_EQ(rect.Size(), CSize(23, 23));
+            const wxBitmap picture = WxImages::StripPicture(strip, iImage, 16, 16);
+            const wxImage expected =
+                (model.IsButtonEnabled(i) ? picture : picture.ConvertToDisabled()).ConvertToImage();
+            EXPECT_TRUE(ShowsPicture(shown, rect, expected))
+                << pszWhen << ": button " << nButtons
+                << (model.IsButtonEnabled(i) ? "" : " (greyed)");
+        }
+        EXPECT_EQ(nButtons, 10);
+    };
+    EXPECT_FALSE(model.IsButtonEnabled(model.CommandToIndex(ID_FILE_SAVE)));
+    check("an unchanged book");
+
+    // Save is offered only while the book has unsaved changes; idle time brings the button
+    // up to date and it is drawn again.
+    Frame().GetActiveDocument()->SetModifiedFlag(TRUE);
+    RunFor(200);
+    EXPECT_TRUE(model.IsButtonEnabled(model.CommandToIndex(ID_FILE_SAVE)));
+    check("a changed book");
+}
+
+// The pointer moves over the bar, as wx reports it.
+void MoveOver(wxWindow& window, CPoint point) {
+    wxMouseEvent moved(wxEVT_MOTION);
+    moved.SetPosition(wxPoint(point.x, point.y));
+    moved.SetEventObject(&window);
+    window.ProcessWindowEvent(moved);
+}
+
+TEST_F(WxMainWindow, RestingOnAButtonShowsItsTooltipAndItsPromptInTheFirstPane) {
+    CToolBar& model = Frame().GetToolBar();
+    const struct {
+        UINT nID;
+        const char* pszTip;
+        const char* pszPrompt;
+    } buttons[] = {
+        {ID_FILE_NEW, "新規ﾌｧｲﾙ", "新規にﾌｧｲﾙを作成"},
+        {ID_FILE_OPEN, "開く", "既存のﾌｧｲﾙを開く"},
+        {ID_FILE_SAVE, "保存", "作業中のﾌｧｲﾙを上書きして保存"},
+        {ID_PERSON_NEW, "登録", "個人情報の登録"},
+        {ID_PERSON_MODIFY, "修正・削除", "個人情報の修正・削除"},
+        {ID_TOOL_SEARCH, "検索", "検索"},
+        {ID_TOOL_COLOR, "色の設定", "色の設定"},
+        {ID_TOOL_EXPORT, "インポート(CSV形式)", "インポート(CSV形式)"},
+        {ID_FILE_PRINT, "印刷", "作業中のﾌｧｲﾙを印刷"},
+        {ID_APP_ABOUT, "ﾊﾞｰｼﾞｮﾝ情報", "ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝそして著作権を表示"},
+    };
+    for (const auto& button : buttons) {
+        CRect rect;
+        model.GetItemRect(model.CommandToIndex(button.nID), &rect);
+        MoveOver(ShownToolBar(), rect.CenterPoint());
+        EXPECT_EQ(ShownToolBar().GetToolTipText(), Utf8(button.pszTip)) << button.nID;
+        EXPECT_EQ(ShownStatusBar().GetStatusText(0), Utf8(button.pszPrompt)) << button.nID;
+    }
+
+    wxMouseEvent left(wxEVT_LEAVE_WINDOW);
+    left.SetEventObject(&ShownToolBar());
+    ShownToolBar().ProcessWindowEvent(left);
+    EXPECT_EQ(ShownToolBar().GetToolTipText(), wxString());
     EXPECT_EQ(ShownStatusBar().GetStatusText(0), Utf8("ﾚﾃﾞｨ"));
+}
+
+TEST_F(WxMainWindow, AClickOnAnEnabledButtonCarriesOutItsCommand) {
+    CToolBar& model = Frame().GetToolBar();
+    CRect save;
+    model.GetItemRect(model.CommandToIndex(ID_FILE_SAVE), &save);
+    auto click = [&] {
+        for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+            wxMouseEvent mouse(type);
+            mouse.SetPosition(wxPoint(save.CenterPoint().x, save.CenterPoint().y));
+            mouse.SetEventObject(&ShownToolBar());
+            ShownToolBar().ProcessWindowEvent(mouse);
+        }
+    };
+    click();  // disabled: nothing happens, no dialog comes
+
+    Frame().GetActiveDocument()->SetModifiedFlag(TRUE);
+    RunFor(200);
+    DialogScript script;
+    script.ExpectFileDialog([](wxFileDialog& dialog) {
+        // wx keeps a file dialog's title as its message.
+        EXPECT_EQ(dialog.GetMessage(), Utf8("名前を付けて保存"))
+            << "a new book is saved under a name";
+        return wxID_CANCEL;
+    });
+    click();
 }
 
 TEST_F(WxMainWindow, TheStatusBarHasTheSevenPanesWithTheirWidths) {
@@ -202,7 +288,7 @@ TEST_F(WxMainWindow, TheStatusBarHasTheSevenPanesWithTheirWidths) {
         CRect pane;
         Frame().GetStatusBar().GetItemRect(i, &pane);
         EXPECT_EQ(bar.GetStatusWidth(i), pane.Width()) << "pane " << i;
-        EXPECT_EQ(bar.GetStatusStyle(i), wxSB_NORMAL) << "pane " << i;
+        EXPECT_EQ(bar.GetStatusStyle(i), wxSB_SUNKEN) << "pane " << i;
     }
     CRect date;
     Frame().GetStatusBar().GetItemRect(1, &date);
@@ -229,17 +315,33 @@ TEST_F(WxMainWindow, TheBarsAndTheViewAreWhereTheFrameLaidThemOut) {
 
 TEST_F(WxMainWindow, TheFrameTranslatesItsAcceleratorsBeforeTheViewSeesAKey) {
     View().SetFocus();
-    auto press = [this](int nKeyCode, bool bControl) {
-        wxKeyEvent key(wxEVT_CHAR_HOOK);
-        key.m_keyCode = nKeyCode;
-        key.SetControlDown(bControl);
-        key.SetEventObject(&ShownFrame());
-        ShownFrame().ProcessWindowEvent(key);
+    const struct {
+        const char* pszKeys;
+        int nKeyCode;
+        int nModifiers;
+        bool bReachesView;
+    } keys[] = {
+        {"A", 'A', wxMOD_NONE, true},
+        {"Ctrl+C", 'C', wxMOD_CONTROL, false},
+        {"Ctrl+V", 'V', wxMOD_CONTROL, false},
+        {"Ctrl+Insert", WXK_INSERT, wxMOD_CONTROL, false},
+        {"Shift+Delete", WXK_DELETE, wxMOD_SHIFT, false},
+        {"Alt+Backspace", WXK_BACK, wxMOD_ALT, false},
+        {"F6", WXK_F6, wxMOD_NONE, false},
+        {"Shift+F6", WXK_F6, wxMOD_SHIFT, false},
+        {"Delete", WXK_DELETE, wxMOD_NONE, true},
     };
-    press('A', false);
-    press('C', true);  // Ctrl+C: the frame's accelerator for Copy, which does nothing here
-    press(WXK_F6, false);
-    EXPECT_EQ(View().m_keysDown, std::vector<UINT>{'A'});
+    for (const auto& key : keys) {
+        View().m_keysDown.clear();
+        wxKeyEvent press(wxEVT_CHAR_HOOK);
+        press.m_keyCode = key.nKeyCode;
+        press.SetControlDown((key.nModifiers & wxMOD_CONTROL) != 0);
+        press.SetShiftDown((key.nModifiers & wxMOD_SHIFT) != 0);
+        press.SetAltDown((key.nModifiers & wxMOD_ALT) != 0);
+        press.SetEventObject(&ShownFrame());
+        ShownFrame().ProcessWindowEvent(press);
+        EXPECT_EQ(View().m_keysDown.size(), key.bReachesView ? 1u : 0u) << key.pszKeys;
+    }
 }
 
 TEST_F(WxMainWindow, TheClockTimerTicksTwiceASecond) {
@@ -251,35 +353,11 @@ TEST_F(WxMainWindow, TheClockTimerTicksTwiceASecond) {
 
 // A picture of the window for a person to look at: the Japanese texts must be readable.
 TEST_F(WxMainWindow, LeavesAScreenshotOfTheWindow) {
+    RunFor(600);  // the first clock tick
     Frame().GetStatusBar().SetPaneText(0, "\x83\x66\x81\x5b\x83\x5e\x8c\x8f\x90\x94 = 0 \x8c\x8f");
     ShownFrame().Raise();
     RunFor(500);
-    const wxRect rect = ShownFrame().GetScreenRect();
-    wxBitmap picture(rect.GetWidth(), rect.GetHeight());
-    {
-        wxScreenDC screen;
-        wxMemoryDC memory(picture);
-        memory.Blit(0, 0, rect.GetWidth(), rect.GetHeight(), &screen, rect.GetX(), rect.GetY());
-    }
-    const wxString folder = wxString::FromUTF8(ZOKEL_GUI_ARTIFACTS);
-    ASSERT_TRUE(wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
-    EXPECT_TRUE(picture.SaveFile(folder + "/main-window.png", wxBITMAP_TYPE_PNG));
+    EXPECT_TRUE(SaveScreenshot(ShownFrame(), "main-window.png"));
 }
 
-}  // namespace
-namespace {
-TEST_F(WxMainWindow, ZzMeasure) {
-    printf("toolbar best %d x %d, rect %d x %d; statusbar best h %d rect h %d; insets top %ld\n",
-           ShownToolBar().GetBestSize().x, ShownToolBar().GetBestSize().y,
-           ShownToolBar().GetSize().x, ShownToolBar().GetSize().y, ShownStatusBar().GetBestSize().y,
-           ShownStatusBar().GetSize().y,
-           (long)m_toolkit.GetClientInsets(WS_OVERLAPPEDWINDOW, 0, TRUE).top);
-    CSize bu = m_toolkit.GetDialogBaseUnits(
-        "\x82\x6c\x82\x72 \x82\x6f\x83\x53\x83\x56\x83\x62\x83\x4e", 9);
-    printf("base units %ld %ld face %s\n", (long)bu.cx, (long)bu.cy,
-           WxFonts::Make("\x82\x6c\x82\x72 \x82\x6f\x83\x53\x83\x56\x83\x62\x83\x4e", 9)
-               .GetFaceName()
-               .utf8_str()
-               .data());
-}
 }  // namespace

@@ -14,7 +14,6 @@ void WxDialogPeer::ShowModal() {
     if (GetDialog() == nullptr) {
         return;
     }
-    m_bModal = true;
     // Once the dialog is up, the focus is where the framework put it, not where wx would.
     HoldFocusReports(true);
     CallAfter([] {
@@ -25,7 +24,6 @@ void WxDialogPeer::ShowModal() {
     });
     Applying applying(*this);
     GetDialog()->ShowModal();
-    m_bModal = false;
 }
 
 void WxDialogPeer::EndModal() {

@@ -17,7 +17,4 @@ class WxDialogPeer : public WxTopLevelPeer {
 
   protected:
     void ApplyVisible() override;
-
-  private:
-    bool m_bModal = false;
 };

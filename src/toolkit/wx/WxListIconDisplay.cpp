@@ -17,27 +17,41 @@ wxRect ToWxRect(const CRect& rect) {
     return wxRect(rect.left, rect.top, rect.Width(), rect.Height());
 }
 
+struct LabelLine {
+    wxString text;
+    int nWidth;
+};
+
 // The label's lines as they fit the width: the icon layout wraps onto a second line, the
-// others keep one; what does not fit ends in an ellipsis.
-std::vector<wxString> LabelLines(wxDC& dc, const wxString& label, int nWidth, int nMaxLines) {
-    std::vector<wxString> lines;
-    wxString rest = label;
-    while (!rest.empty() && static_cast<int>(lines.size()) + 1 < nMaxLines) {
-        wxArrayInt extents;
-        dc.GetPartialTextExtents(rest, extents);
-        size_t nFit = 0;
-        while (nFit < extents.size() && extents[nFit] <= nWidth) {
-            ++nFit;
+// others keep one; what does not fit ends in an ellipsis. The label is measured once.
+std::vector<LabelLine> LabelLines(wxDC& dc, const wxString& label, int nWidth, int nMaxLines) {
+    wxArrayInt extents;  // extents[k]: the width of the first k + 1 characters
+    if (!label.empty()) {
+        dc.GetPartialTextExtents(label, extents);
+    }
+    std::vector<LabelLine> lines;
+    size_t nStart = 0;
+    int nStartX = 0;
+    while (static_cast<int>(lines.size()) + 1 < nMaxLines && nStart < extents.size()) {
+        size_t nEnd = nStart;
+        while (nEnd < extents.size() && extents[nEnd] - nStartX <= nWidth) {
+            ++nEnd;
         }
-        if (nFit == rest.length()) {
+        if (nEnd == extents.size()) {
             break;
         }
-        nFit = std::max<size_t>(nFit, 1);
-        lines.push_back(rest.Left(nFit));
-        rest = rest.Mid(nFit);
+        nEnd = std::max(nEnd, nStart + 1);
+        lines.push_back({label.Mid(nStart, nEnd - nStart), extents[nEnd - 1] - nStartX});
+        nStartX = extents[nEnd - 1];
+        nStart = nEnd;
     }
-    if (!rest.empty() || lines.empty()) {
-        lines.push_back(wxControl::Ellipsize(rest, dc, wxELLIPSIZE_END, nWidth));
+    const wxString rest = label.Mid(nStart);
+    const int nRestWidth = extents.empty() ? 0 : extents.back() - nStartX;
+    if (nRestWidth <= nWidth) {
+        lines.push_back({rest, nRestWidth});
+    } else {
+        const wxString shortened = wxControl::Ellipsize(rest, dc, wxELLIPSIZE_END, nWidth);
+        lines.push_back({shortened, dc.GetTextExtent(shortened).x});
     }
     return lines;
 }
@@ -60,6 +74,13 @@ WxListIconDisplay::WxListIconDisplay(wxWindow* pParent, long nBorder, CListCtrl&
         UpdateContentSize();
         Refresh();
     });
+    // The focused item is outlined only while the window has the focus.
+    for (const auto& type : {wxEVT_SET_FOCUS, wxEVT_KILL_FOCUS}) {
+        Bind(type, [this](wxFocusEvent& event) {
+            event.Skip();
+            Refresh();
+        });
+    }
     Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) { OnClick(event, WM_LBUTTONDOWN); });
     Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent& event) { OnClick(event, WM_LBUTTONDBLCLK); });
     Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent& event) { OnClick(event, WM_RBUTTONDOWN); });
@@ -85,10 +106,14 @@ void WxListIconDisplay::ShowRows() {
 
 void WxListIconDisplay::RefreshRows(int nFirst, int nLast) {
     ReportScrollOrigin();
-    const auto [nShownFirst, nShownLast] =
-        m_list.GetLayout().GetVisibleRange(m_list.GetItemCount());
-    if (nFirst <= nShownLast && nLast >= nShownFirst) {
-        Refresh();
+    const ListLayout layout = m_list.GetLayout();
+    const auto [nShownFirst, nShownLast] = layout.GetVisibleRange(m_list.GetItemCount());
+    wxRect changed;
+    for (int i = std::max(nFirst, nShownFirst); i <= std::min(nLast, nShownLast); ++i) {
+        changed.Union(ToWxRect(layout.GetItemRect(i, LVIR_BOUNDS)));
+    }
+    if (!changed.IsEmpty()) {
+        RefreshRect(changed);
     }
 }
 
@@ -133,10 +158,14 @@ void WxListIconDisplay::ScrollIntoView(int nItem) {
 
 void WxListIconDisplay::OnPaint(wxPaintEvent& /*event*/) {
     wxAutoBufferedPaintDC dc(this);
-    Draw(dc);
+    Draw(dc, GetUpdateRegion().GetBox());
 }
 
 void WxListIconDisplay::Draw(wxDC& dc) {
+    Draw(dc, wxRect(GetClientSize()));
+}
+
+void WxListIconDisplay::Draw(wxDC& dc, const wxRect& area) {
     ReportScrollOrigin();
     dc.SetBackground(wxBrush(WxListColours::ToColour(m_list.GetBkColor())));
     dc.Clear();
@@ -144,7 +173,9 @@ void WxListIconDisplay::Draw(wxDC& dc) {
     const ListLayout layout = m_list.GetLayout();
     const auto [nFirst, nLast] = layout.GetVisibleRange(m_list.GetItemCount());
     for (int i = nFirst; i <= nLast; ++i) {
-        DrawItem(dc, layout, i);
+        if (ToWxRect(layout.GetItemRect(i, LVIR_BOUNDS)).Intersects(area)) {
+            DrawItem(dc, layout, i);
+        }
     }
 }
 
@@ -157,13 +188,13 @@ void WxListIconDisplay::DrawItem(wxDC& dc, const ListLayout& layout, int nItem) 
     }
     const wxRect label = ToWxRect(layout.GetItemRect(nItem, LVIR_LABEL));
     const int nLineHeight = IsIconLayout() ? m_list.GetMetrics().nTextHeight : label.height;
-    const std::vector<wxString> lines =
+    const std::vector<LabelLine> lines =
         LabelLines(dc, WxText::FromText(m_list.GetItemText(nItem, 0)), label.width - 4,
                    IsIconLayout() ? 2 : 1);
 
     int nWidest = 0;
-    for (const wxString& line : lines) {
-        nWidest = std::max(nWidest, dc.GetTextExtent(line).x);
+    for (const LabelLine& line : lines) {
+        nWidest = std::max(nWidest, line.nWidth);
     }
     // The icon layout centres its lines under the icon; the others start at the label's left.
     const int nBackWidth = std::min(nWidest + 4, label.width);
@@ -183,11 +214,10 @@ void WxListIconDisplay::DrawItem(wxDC& dc, const ListLayout& layout, int nItem) 
     dc.SetTextForeground(bSelected ? wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT)
                                    : WxListColours::ToColour(m_list.GetTextColor()));
     wxDCClipper clip(dc, label);
+    const int nTextTop = (nLineHeight - dc.GetCharHeight()) / 2;
     for (size_t k = 0; k < lines.size(); ++k) {
-        const wxSize extent = dc.GetTextExtent(lines[k]);
-        const int x = IsIconLayout() ? label.x + (label.width - extent.x) / 2 : label.x + 2;
-        const int y = back.y + static_cast<int>(k) * nLineHeight + (nLineHeight - extent.y) / 2;
-        dc.DrawText(lines[k], x, y);
+        const int x = IsIconLayout() ? label.x + (label.width - lines[k].nWidth) / 2 : label.x + 2;
+        dc.DrawText(lines[k].text, x, back.y + static_cast<int>(k) * nLineHeight + nTextTop);
     }
     if (m_list.GetItemState(nItem, LVIS_FOCUSED) != 0 && HasFocus()) {
         wxRendererNative::Get().DrawFocusRect(this, dc, back);

@@ -24,8 +24,10 @@ class WxListIconDisplay : public wxScrolledCanvas, public WxListDisplay {
     void ScrollIntoView(int nItem) override;
     void ReportScrollOrigin() override;
 
-    // Draws the items in view as the window shows them.
+    // Draws the items in view as the window shows them; the second form only those that
+    // reach into the area.
     void Draw(wxDC& dc);
+    void Draw(wxDC& dc, const wxRect& area);
 
   private:
     static constexpr int kScrollUnit = 8;

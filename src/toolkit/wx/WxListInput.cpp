@@ -36,9 +36,12 @@ void WxListInput::SendClick(UINT message, const wxMouseEvent& event, CPoint poin
     msg.message = message;
     msg.wParam = KeyFlags(message, event);
     msg.lParam = point.ToLParam();
+    const std::shared_ptr<bool> pAlive = m_pAlive;
     AfxPumpMessage(msg);
     // The selection changed in the model: show it now, not at the next idle time.
-    m_list.FlushChanges();
+    if (*pAlive) {
+        m_list.FlushChanges();
+    }
 }
 
 CPoint WxListInput::PointHitting(int nItem, CPoint ptNear) const {

@@ -21,10 +21,12 @@ WxListPeer::WxListPeer(CWnd& window, CListCtrl& list, wxWindow* pParent)
     m_pIcons = new WxListIconDisplay(pParent, nBorder, list, m_input);
     for (wxWindow* pDisplay : {m_pReport->GetWindow(), m_pIcons->GetWindow()}) {
         pDisplay->Hide();
-        // Changes held back by the list reach the display before it next waits for input.
+        // Changes held back by the list reach the display before it next waits for input, and
+        // the list learns how far the user scrolled (with the wheel, the bars or the keys).
         pDisplay->Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
             event.Skip();
             m_list.FlushChanges();
+            m_pShown->ReportScrollOrigin();
         });
     }
     m_reportWindow = m_pReport->GetWindow();
@@ -42,10 +44,10 @@ WxListPeer::~WxListPeer() {
 }
 
 void WxListPeer::OnChanged(DWORD dwChanges) {
-    wxWindow* pShown = m_pShown->GetWindow();
     if (dwChanges & WindowChange::style) {
         ShowLayout();
     }
+    wxWindow* pShown = m_pShown->GetWindow();
     if (dwChanges & WindowChange::rect) {
         PlaceDisplay();
     }
@@ -56,7 +58,7 @@ void WxListPeer::OnChanged(DWORD dwChanges) {
         pShown->Enable(m_window.IsWindowEnabled() != FALSE);
     }
     if ((dwChanges & WindowChange::focus) && CWnd::GetFocus() == &m_window) {
-        m_pShown->GetWindow()->SetFocus();
+        pShown->SetFocus();
     }
     if (dwChanges & WindowChange::redraw) {
         if (!m_window.IsRedrawOn() && !m_bFrozen) {
@@ -68,11 +70,11 @@ void WxListPeer::OnChanged(DWORD dwChanges) {
         }
     }
     if (dwChanges & WindowChange::invalidate) {
-        m_pShown->GetWindow()->Refresh();
+        pShown->Refresh();
     }
     if (dwChanges & WindowChange::update) {
         m_list.FlushChanges();
-        m_pShown->GetWindow()->Update();
+        pShown->Update();
     }
 }
 
@@ -95,6 +97,7 @@ void WxListPeer::ShowLayout() {
     if (pOld != nullptr && pOld != m_pShown) {
         pOld->GetWindow()->Hide();
     }
+    m_pShown->GetWindow()->Enable(m_window.IsWindowEnabled() != FALSE);
     m_pShown->GetWindow()->Show((m_window.GetStyle() & WS_VISIBLE) != 0);
 }
 

@@ -57,9 +57,14 @@ WxListReportDisplay::WxListReportDisplay(wxWindow* pParent, long nBorder, CListC
         });
     }
     Bind(wxEVT_LIST_COL_END_DRAG, &WxListReportDisplay::OnColumnDragged, this);
-    Bind(wxEVT_SCROLLWIN_THUMBTRACK, [this](wxScrollWinEvent& event) {
+    // The header's and the rows' heights are final once the control has its size.
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         event.Skip();
-        CallAfter([this] { ReportScrollOrigin(); });
+        CallAfter([this] {
+            if (IsShown()) {
+                ReportMetrics();
+            }
+        });
     });
 }
 

@@ -23,17 +23,13 @@ bool IsSeparator(const CMenu& menu, int nPos) {
 
 }  // namespace
 
-wxString WxMenuMirror::Label(const CString& strText) {
-    return WxText::FromText(strText);
-}
-
 wxMenuBar* WxMenuMirror::CreateMenuBar(CMenu& menu) {
     Forget();
     auto* pBar = new wxMenuBar;
     for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
         if (CMenu* pPopup = menu.GetSubMenu(i)) {
             pBar->Append(CreatePopup(*pPopup, i),
-                         Label(menu.GetMenuString(static_cast<UINT>(i), MF_BYPOSITION)));
+                         WxText::FromText(menu.GetMenuString(static_cast<UINT>(i), MF_BYPOSITION)));
         }
     }
     return pBar;
@@ -48,7 +44,7 @@ bool WxMenuMirror::UpdateMenuBar(wxMenuBar& bar, CMenu& menu) {
         wxMenu* pWxPopup = bar.GetMenu(static_cast<size_t>(i));
         if (pPopup == nullptr || Find(pWxPopup) != pPopup ||
             bar.GetMenuLabel(static_cast<size_t>(i)) !=
-                Label(menu.GetMenuString(static_cast<UINT>(i), MF_BYPOSITION))) {
+                WxText::FromText(menu.GetMenuString(static_cast<UINT>(i), MF_BYPOSITION))) {
             return false;
         }
         UpdatePopup(*pWxPopup, *pPopup);
@@ -92,7 +88,8 @@ void WxMenuMirror::Forget() {
 void WxMenuMirror::Fill(wxMenu& wxPopup, CMenu& popup) {
     for (int i = 0; i < popup.GetMenuItemCount(); ++i) {
         const UINT nID = popup.GetMenuItemID(i);
-        const wxString label = Label(popup.GetMenuString(static_cast<UINT>(i), MF_BYPOSITION));
+        const wxString label =
+            WxText::FromText(popup.GetMenuString(static_cast<UINT>(i), MF_BYPOSITION));
         if (nID == kPopupItem) {
             if (CMenu* pSub = popup.GetSubMenu(i)) {
                 wxPopup.AppendSubMenu(CreatePopup(*pSub, i), label);
@@ -129,7 +126,7 @@ bool WxMenuMirror::SameItems(const wxMenu& wxPopup, const CMenu& popup) const {
         const wxItemKind kind = IsChecked(popup, i) ? wxITEM_CHECK : wxITEM_NORMAL;
         if (pItem->GetId() != WxCommandIds::ToWx(nID) || pItem->GetKind() != kind ||
             pItem->GetItemLabel() !=
-                Label(popup.GetMenuString(static_cast<UINT>(i), MF_BYPOSITION))) {
+                WxText::FromText(popup.GetMenuString(static_cast<UINT>(i), MF_BYPOSITION))) {
             return false;
         }
     }

@@ -25,9 +25,6 @@ class WxMenuMirror {
     CMenu* Find(const wxMenu* pWxMenu, int* pIndex = nullptr) const;
     void Forget();
 
-    // The label wx shows for a menu text: "&" mnemonics and the "\t" key label as they are.
-    static wxString Label(const CString& strText);
-
   private:
     void Fill(wxMenu& wxPopup, CMenu& popup);
     // Whether the wx items still have the menu's commands, texts and kinds.

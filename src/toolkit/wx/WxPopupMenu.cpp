@@ -21,7 +21,12 @@ constexpr int kKeyLabelGap = 24;
 }  // namespace
 
 UINT WxPopupMenu::Track(UINT nFlags, CPoint point) {
-    wxWindow* pWindow = WxWindowPeer::WidgetOf(&m_owner);
+    // The owner's widget, or the nearest one above it (a display of another kind).
+    wxWindow* pWindow = nullptr;
+    for (const CWnd* pWnd = &m_owner; pWnd != nullptr && pWindow == nullptr;
+         pWnd = pWnd->GetParent()) {
+        pWindow = WxWindowPeer::WidgetOf(pWnd);
+    }
     if (pWindow == nullptr) {
         return 0;
     }

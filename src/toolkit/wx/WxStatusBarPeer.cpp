@@ -38,7 +38,8 @@ void WxStatusBarPeer::ApplyPanes() {
         CRect rect;
         m_statusBar.GetItemRect(i, &rect);
         widths.push_back((nStyle & SBPS_STRETCH) ? -1 : rect.Width());
-        styles.push_back((nStyle & SBPS_NOBORDERS) ? wxSB_FLAT : wxSB_NORMAL);
+        // wxSB_NORMAL draws no edge on GTK; a framed pane is sunken where it was designed.
+        styles.push_back((nStyle & SBPS_NOBORDERS) ? wxSB_FLAT : wxSB_SUNKEN);
     }
     wxStatusBar* pBar = GetStatusBar();
     if (pBar->GetFieldsCount() != nCount) {

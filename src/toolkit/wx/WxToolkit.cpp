@@ -5,7 +5,6 @@
 #include "framework/ui/CButton.h"
 #include "framework/ui/CEdit.h"
 #include "framework/ui/CListCtrl.h"
-#include "framework/ui/CMenu.h"
 #include "framework/ui/CStatic.h"
 #include "framework/ui/CStatusBar.h"
 #include "framework/ui/CToolBar.h"
@@ -17,6 +16,7 @@
 #include "toolkit/wx/WxEditPeer.h"
 #include "toolkit/wx/WxFonts.h"
 #include "toolkit/wx/WxFramePeer.h"
+#include "toolkit/wx/WxListPeer.h"
 #include "toolkit/wx/WxPanelPeer.h"
 #include "toolkit/wx/WxPopupMenu.h"
 #include "toolkit/wx/WxStaticPeer.h"
@@ -25,10 +25,6 @@
 #include "toolkit/wx/WxToolBarPeer.h"
 #include "toolkit/wx/WxTopLevelInsets.h"
 #include "toolkit/wx/WxWindowTimer.h"
-#if __has_include("toolkit/wx/WxListPeer.h")
-#include "toolkit/wx/WxListPeer.h"
-#define ZOKEL_WX_LIST_PEER 1
-#endif
 
 #include <wx/app.h>
 #include <wx/display.h>
@@ -186,12 +182,10 @@ std::unique_ptr<WindowPeer> WxToolkit::CreatePeer(CWnd& wnd) {
     if (auto* pStatusBar = dynamic_cast<CStatusBar*>(&wnd)) {
         return std::make_unique<WxStatusBarPeer>(*pStatusBar);
     }
-#ifdef ZOKEL_WX_LIST_PEER
     // The list display is a component of its own.
     if (strClass == CListCtrl::kClassName) {
         return CreateWxListPeer(wnd, WxWindowPeer::WidgetOf(wnd.GetParent()));
     }
-#endif
     return std::make_unique<WxPanelPeer>(wnd);
 }
 

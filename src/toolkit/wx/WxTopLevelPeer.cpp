@@ -6,6 +6,7 @@
 #include "toolkit/wx/WxKeys.h"
 #include "toolkit/wx/WxText.h"
 #include "toolkit/wx/WxToolkit.h"
+#include "toolkit/wx/WxTopLevelInsets.h"
 
 namespace {
 
@@ -107,11 +108,31 @@ void WxTopLevelPeer::OnResized(wxSizeEvent& /*event*/) {
     // Not skipped: wx would stretch a lone child over the client area, while the framework
     // lays out the children itself.
     ReportRect();
+    LearnInsets();
 }
 
 void WxTopLevelPeer::OnMoved(wxMoveEvent& event) {
     event.Skip();
     ReportRect();
+}
+
+void WxTopLevelPeer::LearnInsets() {
+    wxTopLevelWindow* pWindow = TopLevel();
+    if (!pWindow->IsShown()) {
+        return;
+    }
+    const wxSize outer = pWindow->GetSize();
+    const wxSize client = pWindow->GetClientSize();
+    const bool bMenu = GetWnd().GetMenu() != nullptr;
+    if (WxTopLevelInsets::Learn(bMenu, CSize(outer.GetWidth(), outer.GetHeight()),
+                                CSize(client.GetWidth(), client.GetHeight()))) {
+        // The client area is not what the framework laid the children out in.
+        CRect rect;
+        GetWnd().GetClientRect(&rect);
+        GetWnd().SendMessage(
+            WM_SIZE, SIZE_RESTORED,
+            MAKELPARAM(static_cast<WORD>(rect.Width()), static_cast<WORD>(rect.Height())));
+    }
 }
 
 void WxTopLevelPeer::ReportRect() {

@@ -30,6 +30,9 @@ class WxTopLevelPeer : public WxWindowPeer {
     void OnMoved(wxMoveEvent& event);
     // The user moved or resized the window: the framework learns its new rectangle.
     void ReportRect();
+    // The window manager's frame turned out thicker or thinner than measured: the framework
+    // lays the children out again in the real client area.
+    void LearnInsets();
 
     bool m_bKeyWithWidget = false;
 };

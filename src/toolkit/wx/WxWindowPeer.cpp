@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "framework/ui/CDialog.h"
+#include "framework/ui/CFont.h"
 #include "framework/ui/MessagePump.h"
 #include "framework/ui/ResourceText.h"
 #include "framework/ui/Resources.h"
@@ -70,6 +71,9 @@ void WxWindowPeer::OnChanged(DWORD dwChanges) {
 }
 
 wxFont WxWindowPeer::ControlFont() const {
+    if (const CFont* pFont = m_wnd.GetFont(); pFont != nullptr && pFont->IsCreated()) {
+        return WxFonts::Make(pFont->GetFaceName(), (pFont->GetPointSizeTenths() + 5) / 10);
+    }
     const auto* pDialog = dynamic_cast<const CDialog*>(m_wnd.GetTopLevelParent());
     if (pDialog != nullptr && pDialog->GetTemplate() != nullptr) {
         const DialogTemplate& dialogTemplate = *pDialog->GetTemplate();

@@ -38,7 +38,8 @@ class WxWindowPeer : public WindowPeer, public wxEvtHandler {
     void Attach(wxWindow* pWidget);
     // The widget's parent: the parent window's widget (the owner's for a top-level window).
     wxWindow* ParentWidget() const { return WidgetOf(m_wnd.GetParent()); }
-    // The font of a control: its dialog's font, the user-interface font elsewhere.
+    // The font of a control: the one set on it, else its dialog's, else the user-interface
+    // font.
     wxFont ControlFont() const;
     // Hands one input message to the framework; TRUE when a PreTranslateMessage took it.
     BOOL Pump(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);

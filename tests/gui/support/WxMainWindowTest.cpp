@@ -71,8 +71,8 @@ wxFrame& WxMainWindowTest::ShownFrame() {
     return WidgetOf<wxFrame>(Frame());
 }
 
-wxToolBar& WxMainWindowTest::ShownToolBar() {
-    return WidgetOf<wxToolBar>(Frame().GetToolBar());
+wxWindow& WxMainWindowTest::ShownToolBar() {
+    return WidgetOf<wxWindow>(Frame().GetToolBar());
 }
 
 wxStatusBar& WxMainWindowTest::ShownStatusBar() {

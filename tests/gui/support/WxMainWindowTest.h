@@ -13,7 +13,6 @@
 
 #include <wx/frame.h>
 #include <wx/statusbr.h>
-#include <wx/toolbar.h>
 
 class KeyRecordingView : public CView {
   public:
@@ -38,7 +37,7 @@ class WxMainWindowTest : public ::testing::Test {
     TestMainFrame& Frame();
     KeyRecordingView& View();
     wxFrame& ShownFrame();
-    wxToolBar& ShownToolBar();
+    wxWindow& ShownToolBar();
     wxStatusBar& ShownStatusBar();
     // The wx pop-up of the menu bar at the position.
     wxMenu& ShownPopup(int nPos);
