@@ -8,7 +8,7 @@ namespace {
 
 // Status bar panes: the message line, the date, the time, then the key indicators.
 const UINT indicators[] = {
-    ID_SEPARATOR,      ID_SEPARATOR,     ID_SEPARATOR,     ID_INDICATOR_KANA,
+    ID_SEPARATOR,      ID_SEPARATOR,     ID_SEPARATOR,      ID_INDICATOR_KANA,
     ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL,
 };
 constexpr int kPaneWidths[] = {300, 80, 80};

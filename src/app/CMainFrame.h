@@ -7,19 +7,19 @@
 // The program's only top-level window: 720 by 480, centred, with the toolbar at the top and
 // the seven-pane status bar at the bottom.
 class CMainFrame : public CFrameWnd {
-public:
+  public:
     CMainFrame();
 
     CToolBar& GetToolBar() noexcept { return m_wndToolBar; }
     CStatusBar& GetStatusBar() noexcept { return m_wndStatusBar; }
 
-protected:
+  protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
 
     DECLARE_MESSAGE_MAP()
 
-private:
+  private:
     // Declared before the bars: it must outlive the status bar that uses it.
     CFont m_fontStatus;
     CStatusBar m_wndStatusBar;

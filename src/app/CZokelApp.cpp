@@ -9,7 +9,9 @@
 #include "framework/ui/CSingleDocTemplate.h"
 #include "view/CZokelView.h"
 
-CZokelApp::CZokelApp() { AddZokelResources(); }
+CZokelApp::CZokelApp() {
+    AddZokelResources();
+}
 
 BOOL CZokelApp::InitInstance() {
     AddDocTemplate(std::make_unique<CSingleDocTemplate>(

@@ -205,17 +205,24 @@ class WxAboutBoxEnding : public WxDialog, public testing::WithParamInterface<End
 
 TEST_P(WxAboutBoxEnding, EndsTheDialogTheFrameworksWay) {
     bool bIconShown = false;
+    std::string strCaption;
+    std::string strVersion;
     StepDialog dialog(IDD_ABOUTBOX, [&](StepDialog& open) {
+        strCaption = open.Shown().GetTitle().utf8_string();
         for (const wxWindow* pChild : open.Shown().GetChildren()) {
             if (auto* pIcon = dynamic_cast<const wxStaticBitmap*>(pChild)) {
                 bIconShown = pIcon->GetBitmap().GetSize() == wxSize(32, 32) &&
                              pIcon->GetSize() == wxSize(32, 32);
+            } else if (auto* pText = dynamic_cast<const wxStaticText*>(pChild)) {
+                strVersion = pText->GetLabel().utf8_string();
             }
         }
         GetParam().act(open);
     });
     EXPECT_EQ(dialog.DoModal(), GetParam().nResult) << GetParam().pszHow;
     EXPECT_TRUE(bIconShown) << "the program's icon at its full 32 by 32 pixels";
+    EXPECT_EQ(strCaption, "個人情報のﾊﾞｰｼﾞｮﾝ情報");
+    EXPECT_EQ(strVersion, "Zokel Version 1.0");
 }
 
 INSTANTIATE_TEST_SUITE_P(

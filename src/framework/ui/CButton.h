@@ -11,6 +11,7 @@ class CButton : public CWnd {
     // The bits of the style that say what kind of button it is (BS_PUSHBUTTON, ...).
     static constexpr DWORD kTypeMask = 0x000F;
 
+    using CWnd::Create;  // the generic creation stays available beside this one
     BOOL Create(LPCTSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
 
     UINT GetButtonStyle() const noexcept { return GetStyle() & kTypeMask; }

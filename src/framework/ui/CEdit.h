@@ -10,6 +10,7 @@ class CEdit : public CWnd {
   public:
     static constexpr const char* kClassName = "Edit";
 
+    using CWnd::Create;  // the generic creation stays available beside this one
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
 
     // The toolkit's entry for the user's typing: the control's whole new text. The bytes are

@@ -11,7 +11,7 @@ enum : int { FW_DONTCARE = 0, FW_NORMAL = 400, FW_BOLD = 700 };
 // A font description a toolkit realises: the face (code page 932 text) at a size, with its
 // attributes. Windows hold a pointer to it; the font must outlive them.
 class CFont : public CObject {
-public:
+  public:
     // nPointSize in tenths of a point, for the screen.
     BOOL CreatePointFont(int nPointSize, const CString& strFaceName, CDC* pDC = nullptr);
 
@@ -22,7 +22,7 @@ public:
     BOOL IsUnderline() const noexcept { return m_bUnderline; }
     BYTE GetCharSet() const noexcept { return m_nCharSet; }
 
-private:
+  private:
     BOOL m_bCreated = FALSE;
     CString m_strFaceName;
     int m_nPointSize = 0;

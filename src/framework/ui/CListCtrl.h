@@ -43,6 +43,7 @@ class CListCtrl : public CWnd {
 
     CListCtrl() = default;
 
+    using CWnd::Create;  // the generic creation stays available beside this one
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     // Makes the control answer for the host's window (see above). The host outlives it.
     void AttachHost(CWnd* pHost) noexcept { m_pHost = pHost; }

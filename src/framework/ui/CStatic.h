@@ -10,6 +10,7 @@ class CStatic : public CWnd {
   public:
     static constexpr const char* kClassName = "Static";
 
+    using CWnd::Create;  // the generic creation stays available beside this one
     BOOL Create(LPCTSTR lpszText, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
                 UINT nID = 0xFFFF);
 

@@ -22,6 +22,7 @@ class CStatusBar : public CControlBar {
     static constexpr int kPaneGap = 2;
     static constexpr int kTextMargin = 4;
 
+    using CControlBar::Create;  // the generic creation stays available beside this one
     BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM,
                 UINT nID = AFX_IDW_STATUS_BAR);
     // One pane per id. The first ID_SEPARATOR pane stretches and has no borders, other

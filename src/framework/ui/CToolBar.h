@@ -26,6 +26,7 @@ class CToolBar : public CControlBar {
     // The frame round a button's image.
     static constexpr int kButtonMargin = 7;
 
+    using CControlBar::Create;  // the generic creation stays available beside this one
     BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP,
                 UINT nID = AFX_IDW_TOOLBAR);
     BOOL CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle = TBSTYLE_FLAT,

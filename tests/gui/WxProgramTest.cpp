@@ -1,0 +1,120 @@
+// The address book program itself on the real toolkit, started with a book as a user would
+// start it from the file manager: its window, its list in the report layout, a layout switch.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/CZokelApp.h"
+#include "app/resource.h"
+#include "data/CPersonRecord.h"
+#include "data/CZokelDoc.h"
+#include "framework/base/CArchive.h"
+#include "framework/base/CFile.h"
+#include "framework/base/CodePage.h"
+#include "framework/ui/CFrameWnd.h"
+#include "framework/ui/CView.h"
+#include "gui/support/Screenshot.h"
+#include "gui/support/WxLoop.h"
+#include "toolkit/wx/WxListDisplay.h"
+#include "toolkit/wx/WxListPeer.h"
+#include "toolkit/wx/WxToolkit.h"
+
+#include <wx/frame.h>
+#include <wx/listctrl.h>
+
+namespace {
+
+CString Text(const char* pszUtf8) {
+    return CodePage::FromUtf8(pszUtf8);
+}
+
+// A book of two people, written as the program writes books.
+std::string WriteBook(const std::string& strFolder) {
+    const std::string strPath = strFolder + "/家族.sc1";
+    CZokelDoc doc;
+    doc.m_records.Add(new CPersonRecord(Text("山田 太郎"), "03-1234-5678", "090-1111-2222",
+                                        "100-0001", Text("東京都千代田区"), Text("ﾋﾞﾙ 5F")));
+    doc.m_records.Add(new CPersonRecord(Text("佐藤 花子"), "06-000-0000", "", "530-0001",
+                                        Text("大阪府大阪市北区"), ""));
+    CFile file;
+    EXPECT_TRUE(file.Open(CString(strPath), CFile::modeCreate | CFile::modeWrite));
+    CArchive ar(&file, CArchive::store);
+    doc.Serialize(ar);
+    ar.Close();
+    file.Close();
+    doc.m_records.DeleteAll();
+    return strPath;
+}
+
+class WxProgram : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char szTemplate[] = "/tmp/zokel-gui-XXXXXX";
+        m_strFolder = ::mkdtemp(szTemplate);
+        AfxSetToolkit(&m_toolkit);
+        m_app = std::make_unique<CZokelApp>();
+        m_app->m_arguments = {CString(WriteBook(m_strFolder))};
+        ASSERT_TRUE(m_app->InitInstance());
+        RunLoopFor(m_toolkit, 300);
+    }
+
+    void TearDown() override {
+        m_app.reset();
+        RunLoopFor(m_toolkit, 50);
+        AfxSetToolkit(nullptr);
+        std::filesystem::remove_all(m_strFolder);
+    }
+
+    CFrameWnd& Frame() { return *dynamic_cast<CFrameWnd*>(m_app->m_pMainWnd); }
+    wxWindow& ShownList() {
+        auto* pPeer = dynamic_cast<WxListPeer*>(Frame().GetActiveView()->GetPeer());
+        return *pPeer->GetShownDisplay().GetWindow();
+    }
+
+    std::string m_strFolder;
+    WxToolkit m_toolkit;
+    std::unique_ptr<CZokelApp> m_app;
+};
+
+TEST_F(WxProgram, StartedWithABookItShowsItsRowsInTheReportLayout) {
+    auto* pFrame = wxDynamicCast(ShownList().GetParent(), wxFrame);
+    ASSERT_NE(pFrame, nullptr);
+    EXPECT_EQ(pFrame->GetTitle().utf8_string(), "家族.sc1 - Zokel");
+    EXPECT_EQ(pFrame->GetSize(), wxSize(720, 480));
+
+    auto* pReport = wxDynamicCast(&ShownList(), wxListCtrl);
+    ASSERT_NE(pReport, nullptr) << "the report layout is a list control";
+    EXPECT_TRUE(pReport->InReportView());
+    const char* titles[] = {"氏名", "電話番号", "携帯№", "郵便番号", "住所１", "住所２"};
+    ASSERT_EQ(pReport->GetColumnCount(), 6);
+    for (int c = 0; c < 6; ++c) {
+        wxListItem column;
+        column.SetMask(wxLIST_MASK_TEXT);
+        pReport->GetColumn(c, column);
+        EXPECT_EQ(column.GetText().utf8_string(), titles[c]) << "column " << c;
+    }
+    ASSERT_EQ(pReport->GetItemCount(), 2);
+    EXPECT_EQ(pReport->GetItemText(0, 0).utf8_string(), "山田 太郎");
+    EXPECT_EQ(pReport->GetItemText(0, 5).utf8_string(), "ﾋﾞﾙ 5F");
+    EXPECT_EQ(pReport->GetItemText(1, 4).utf8_string(), "大阪府大阪市北区");
+    EXPECT_TRUE(SaveScreenshot(*pFrame, "program-with-book.png"));
+}
+
+TEST_F(WxProgram, TheIconLayoutReplacesTheReportControlAndBack) {
+    wxWindow* pReport = &ShownList();
+    Frame().SendMessage(WM_COMMAND, ID_VIEW_LARGEICON);
+    RunLoopFor(m_toolkit, 100);
+    EXPECT_NE(&ShownList(), pReport) << "the icon layout has a display of its own";
+    EXPECT_TRUE(ShownList().IsShown());
+    EXPECT_FALSE(pReport->IsShown());
+
+    Frame().SendMessage(WM_COMMAND, ID_VIEW_REPORT);
+    RunLoopFor(m_toolkit, 100);
+    EXPECT_EQ(&ShownList(), pReport);
+    EXPECT_TRUE(pReport->IsShown());
+}
+
+}  // namespace
