@@ -2,6 +2,7 @@
 // and runs the address book application until its main window closes.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "app/CZokelApp.h"
 #include "toolkit/wx/WxToolkit.h"
@@ -10,6 +11,43 @@
 #include <wx/log.h>
 
 namespace {
+
+constexpr char kVersion[] = "1.0.0.1";
+
+constexpr char kUsage[] =
+    "Usage: zokel [FILE]\n"
+    "       zokel -p FILE\n"
+    "       zokel -pt FILE PRINTER DRIVER PORT\n"
+    "       zokel -Unregister\n"
+    "Zokel keeps an address book (.sc1 files).\n"
+    "\n"
+    "  FILE                  open the address book (without it, start a new one)\n"
+    "  -p FILE               print the address book on the default printer and end\n"
+    "  -pt FILE PRINTER DRIVER PORT\n"
+    "                        print it on the named printer (PORT FILE:PATH writes a PDF)\n"
+    "  -Unregister, -Unregserver\n"
+    "                        remove the desktop registration and the settings, then end\n"
+    "  -Embedding, -Automation\n"
+    "                        accepted; they change nothing\n"
+    "  --help                show this help and end\n"
+    "  --version             show the version and end\n"
+    "\n"
+    "The flags may also be written with \"/\" (/p, /pt, /Unregister, ...).\n";
+
+// --help and --version answer on stdout without a display; TRUE when one was asked for.
+bool AnswerInformationFlag(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::fputs(kUsage, stdout);
+            return true;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("zokel %s\n", kVersion);
+            return true;
+        }
+    }
+    return false;
+}
 
 bool HasDisplay() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
@@ -38,6 +76,8 @@ class ZokelWxApp : public wxApp {
         delete wxLog::SetActiveTarget(new wxLogStderr);
         wxSetAssertHandler(ReportAssertion);
         if (!m_app.InitInstance()) {
+            // A print start leaves its hidden window; it goes while wx is still there.
+            m_app.CloseAllDocuments();
             m_nExitCode = m_app.ExitInstance();
             return false;
         }
@@ -58,6 +98,9 @@ class ZokelWxApp : public wxApp {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (AnswerInformationFlag(argc, argv)) {
+        return 0;
+    }
     // GTK aborts the process when it finds no display; say what is wrong instead.
     if (!HasDisplay()) {
         std::fputs(

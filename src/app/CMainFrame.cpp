@@ -1,6 +1,9 @@
 #include "app/CMainFrame.h"
 
 #include "app/resource.h"
+#include "framework/base/CTime.h"
+#include "framework/ui/CListCtrl.h"
+#include "framework/ui/CView.h"
 #include "framework/ui/CommandIds.h"
 #include "framework/ui/ResourceText.h"
 
@@ -22,6 +25,8 @@ constexpr UINT kClockInterval = 500;
 
 BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
 ON_WM_CREATE()
+ON_WM_SETCURSOR()
+ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame() {
@@ -64,4 +69,37 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     m_wndStatusBar.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(&m_fontStatus), FALSE);
     SetTimer(kClockTimer, kClockInterval);
     return 0;
+}
+
+CStatusBar* CMainFrame::FindStatusBar() const {
+    // Looked up rather than taken from the member: a bar hidden from the View menu still counts.
+    return dynamic_cast<CStatusBar*>(GetDescendantWindow(AFX_IDW_STATUS_BAR));
+}
+
+BOOL CMainFrame::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {
+    // Every mouse movement over the window passes here, so the count is never stale for long.
+    if (CStatusBar* pStatusBar = FindStatusBar()) {
+        CView* pView = GetActiveView();
+        const int nCount =
+            pView == nullptr ? 0 : static_cast<int>(pView->SendMessage(LVM_GETITEMCOUNT));
+        CString strText;
+        strText.Format(AfxResourceText("データ件数 = %d 件").GetString(), nCount);
+        pStatusBar->SetPaneText(0, strText, TRUE);
+    }
+    return CFrameWnd::OnSetCursor(pWnd, nHitTest, message);
+}
+
+void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
+    CStatusBar* pStatusBar = FindStatusBar();
+    if (nIDEvent == kClockTimer && pStatusBar != nullptr) {
+        // One reading for both panes, so the date and the time never disagree at midnight.
+        const CTime now = CTime::GetCurrentTime();
+        CString strDate;
+        strDate.Format("%d/%.2d/%.2d", now.GetYear(), now.GetMonth(), now.GetDay());
+        CString strTime;
+        strTime.Format("%.2d:%.2d:%.2d", now.GetHour(), now.GetMinute(), now.GetSecond());
+        pStatusBar->SetPaneText(1, strDate, TRUE);
+        pStatusBar->SetPaneText(2, strTime, TRUE);
+    }
+    Default();
 }

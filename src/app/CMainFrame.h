@@ -16,10 +16,16 @@ class CMainFrame : public CFrameWnd {
   protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    // Shows the record count in pane 0 at every mouse movement over the window.
+    BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    // Timer 1 writes the date and the time into panes 1 and 2.
+    void OnTimer(UINT_PTR nIDEvent);
 
     DECLARE_MESSAGE_MAP()
 
   private:
+    CStatusBar* FindStatusBar() const;
+
     // Declared before the bars: it must outlive the status bar that uses it.
     CFont m_fontStatus;
     CStatusBar m_wndStatusBar;

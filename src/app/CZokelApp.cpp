@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/CAboutDlg.h"
 #include "app/CMainFrame.h"
 #include "app/resource.h"
 #include "app/resources/AppResources.h"
@@ -9,26 +10,35 @@
 #include "framework/ui/CSingleDocTemplate.h"
 #include "view/CZokelView.h"
 
+BEGIN_MESSAGE_MAP(CZokelApp, CWinApp)
+ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
+END_MESSAGE_MAP()
+
 CZokelApp::CZokelApp() {
     AddZokelResources();
 }
 
 BOOL CZokelApp::InitInstance() {
+    SetRegistryKey("Local AppWizard-Generated Applications");
+    LoadStdProfileSettings(4);
     AddDocTemplate(std::make_unique<CSingleDocTemplate>(
         IDR_MAINFRAME, [] { return std::make_unique<CZokelDoc>(); },
         [] { return std::make_unique<CMainFrame>(); },
         [] { return std::make_unique<CZokelView>(); }));
-    if (m_arguments.size() == 1) {
-        if (OpenDocumentFile(m_arguments.front()) == nullptr) {
-            return FALSE;
-        }
-    } else {
-        OnFileNew();
-    }
-    if (m_pMainWnd == nullptr) {
+    // At every start, before the command line: a moved program is found again.
+    RegisterShellFileTypes(IDI_PERSON);
+    CCommandLineInfo cmdInfo;
+    ParseCommandLine(cmdInfo);
+    if (!ProcessShellCommand(cmdInfo)) {
         return FALSE;
     }
     m_pMainWnd->ShowWindow(SW_SHOW);
     m_pMainWnd->UpdateWindow();
+    m_pMainWnd->DragAcceptFiles(TRUE);
     return TRUE;
+}
+
+void CZokelApp::OnAppAbout() {
+    CAboutDlg aboutDlg;
+    aboutDlg.DoModal();
 }

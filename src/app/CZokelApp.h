@@ -6,7 +6,13 @@ class CZokelApp : public CWinApp {
   public:
     CZokelApp();
 
-    // Opens the file named on the command line, or starts with a new address book. FALSE when
-    // the named file cannot be read, which ends the program.
+    // Reads the settings, makes the document type known to the desktop and carries out the
+    // command line; FALSE ends the program (a file that cannot be opened, a print, the
+    // registration's removal).
     BOOL InitInstance() override;
+
+  protected:
+    void OnAppAbout();
+
+    DECLARE_MESSAGE_MAP()
 };

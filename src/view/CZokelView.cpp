@@ -3,10 +3,12 @@
 #include "app/resource.h"
 #include "data/CPersonRecord.h"
 #include "data/CZokelDoc.h"
+#include "framework/ui/CCmdUI.h"
 #include "framework/ui/CFrameWnd.h"
 #include "framework/ui/CMenu.h"
 #include "framework/ui/ResourceText.h"
 #include "framework/ui/Resources.h"
+#include "view/CPersonDlg.h"
 #include "view/CUpdateHint.h"
 
 namespace {
@@ -27,6 +29,9 @@ constexpr int kViewMenu = 3;
 constexpr int kFirstModePosition = 3;
 constexpr int kLastModePosition = 6;
 
+// The context menu: "登録", "修正", "削除"; the edit item is at position 1.
+constexpr int kEditItemPosition = 1;
+
 // The row's six texts in column order.
 void FieldsOf(const CPersonRecord& record, CString (&fields)[6]) {
     fields[0] = record.GetName();
@@ -41,6 +46,14 @@ void FieldsOf(const CPersonRecord& record, CString (&fields)[6]) {
 
 BEGIN_MESSAGE_MAP(CZokelView, CListView)
 ON_COMMAND_RANGE(ID_VIEW_REPORT, ID_VIEW_LIST, OnViewMode)
+ON_COMMAND(ID_PERSON_NEW, OnPersonNew)
+ON_COMMAND(ID_POPUP_NEW, OnPopupNew)
+ON_COMMAND(ID_PERSON_MODIFY, OnPersonModify)
+ON_UPDATE_COMMAND_UI(ID_PERSON_MODIFY, OnUpdatePersonModify)
+ON_COMMAND(ID_POPUP_MODIFY, OnPopupModify)
+ON_COMMAND(ID_POPUP_DELETE, OnPopupDelete)
+ON_NOTIFY_REFLECT(NM_DBLCLK, OnDblclk)
+ON_NOTIFY_REFLECT(NM_RCLICK, OnRclick)
 END_MESSAGE_MAP()
 
 CZokelView::CZokelView() : m_nRowsPerPage(24) {}
@@ -207,6 +220,128 @@ int CZokelView::GetSelectedRows(CDWordArray& rows) const {
         rows.Add(static_cast<DWORD>(i));
     }
     return rows.GetSize();
+}
+
+void CZokelView::SendHint(int nKind, CDWordArray& indices) {
+    // The hint lives only for the one notification.
+    std::unique_ptr<CUpdateHint> pHint(new CUpdateHint(nKind, &indices));
+    GetDocument()->UpdateAllViews(nullptr, 0, pHint.get());
+    pHint.reset();
+}
+
+void CZokelView::OnPersonNew() {
+    CPersonDlg dialog;
+    dialog.m_nMode = 1;
+    if (dialog.DoModal() != IDC_PERSON_OK) {
+        return;
+    }
+    CPersonArray& records = GetDocument()->m_records;
+    records.Add(new CPersonRecord(dialog));
+    CDWordArray indices;
+    indices.Add(static_cast<DWORD>(records.GetSize() - 1));
+    SendHint(HINT_INSERT, indices);
+}
+
+void CZokelView::OnPopupNew() {
+    OnPersonNew();
+}
+
+void CZokelView::OnPersonModify() {
+    CDWordArray rows;
+    if (GetSelectedRows(rows) == 1) {
+        EditRecord(static_cast<int>(rows[0]));
+    }
+}
+
+void CZokelView::OnPopupModify() {
+    OnPersonModify();
+}
+
+void CZokelView::EditRecord(int nIndex) {
+    CPersonArray& records = GetDocument()->m_records;
+    const CPersonRecord& record = *records.GetRecord(nIndex);
+    CPersonDlg dialog;
+    dialog.m_strName = record.GetName();
+    dialog.m_strTel = record.GetTel();
+    dialog.m_strMobile = record.GetMobile();
+    dialog.m_strZip = record.GetZip();
+    dialog.m_strAddress1 = record.GetAddress1();
+    dialog.m_strAddress2 = record.GetAddress2();
+    CDWordArray indices;
+    switch (dialog.DoModal()) {
+        case IDC_PERSON_OK: {
+            auto* pChanged = new CPersonRecord(dialog);
+            delete records.GetRecord(nIndex);
+            records.SetAt(nIndex, pChanged);
+            indices.Add(static_cast<DWORD>(nIndex));
+            SendHint(HINT_MODIFY, indices);
+            break;
+        }
+        case IDC_PERSON_DELETE:
+            // The dialog has asked the user already.
+            indices.Add(static_cast<DWORD>(nIndex));
+            records.RemoveAt(nIndex, 1);
+            SendHint(HINT_DELETE, indices);
+            break;
+        default:
+            break;
+    }
+}
+
+void CZokelView::OnPopupDelete() {
+    CPersonArray& records = GetDocument()->m_records;
+    const CListCtrl& list = GetListCtrl();
+    CDWordArray indices;
+    int nRemoved = 0;
+    // The hint names the rows as numbered before the deletion, as the view expects.
+    for (int i = 0; i < list.GetItemCount(); ++i) {
+        if (list.GetItemState(i, LVIS_SELECTED) == LVIS_SELECTED) {
+            indices.Add(static_cast<DWORD>(i));
+            records.RemoveAt(i - nRemoved, 1);
+            ++nRemoved;
+        }
+    }
+    SendHint(HINT_DELETE, indices);
+}
+
+void CZokelView::OnUpdatePersonModify(CCmdUI* pCmdUI) {
+    CDWordArray rows;
+    pCmdUI->Enable(GetSelectedRows(rows) == 1);
+}
+
+void CZokelView::OnDblclk(NMHDR* pNMHDR, LRESULT* pResult) {
+    const auto* pActivate = reinterpret_cast<const NMITEMACTIVATE*>(pNMHDR);
+    if (pActivate->iItem != -1) {
+        EditRecord(pActivate->iItem);
+    }
+    *pResult = 0;
+}
+
+void CZokelView::OnRclick(NMHDR* pNMHDR, LRESULT* pResult) {
+    *pResult = 0;
+    const int nItem = reinterpret_cast<const NMITEMACTIVATE*>(pNMHDR)->iItem;
+    if (nItem == -1) {
+        return;
+    }
+    const CListCtrl& list = GetListCtrl();
+    CPoint anchor;
+    list.GetItemPosition(nItem, &anchor);
+    CRect icon;
+    list.GetItemRect(nItem, &icon, LVIR_ICON);
+    anchor.x += icon.right - icon.left;
+    ClientToScreen(&anchor);
+
+    CMenu menu;
+    if (!menu.LoadMenu(IDR_POPUP)) {
+        return;
+    }
+    CMenu* pPopup = menu.GetSubMenu(0);
+    CDWordArray rows;
+    const UINT nEditState = GetSelectedRows(rows) == 1 ? MF_ENABLED : MF_GRAYED;
+    pPopup->EnableMenuItem(kEditItemPosition, MF_BYPOSITION | nEditState);
+    const UINT nAlign = m_nViewMode == 2 ? TPM_CENTERALIGN : TPM_LEFTALIGN;
+    pPopup->TrackPopupMenu(nAlign | TPM_RIGHTBUTTON, anchor.x, anchor.y, this);
+    menu.DestroyMenu();
 }
 
 void CZokelView::ApplyPrintDefaults() {}

@@ -8,6 +8,7 @@
 #include "framework/ui/CImageList.h"
 #include "framework/ui/CListView.h"
 
+class CCmdUI;
 class CPersonRecord;
 class CUpdateHint;
 class CZokelDoc;
@@ -35,6 +36,20 @@ class CZokelView : public CListView {
     // The selected rows, ascending; returns how many.
     int GetSelectedRows(CDWordArray& rows) const;
 
+    // --- the record commands: each changes the document's records and sends the hint ---------
+    // Registers a person through the entry dialog; the row is appended.
+    void OnPersonNew();
+    void OnPopupNew();
+    // Edits or deletes the one selected record; nothing unless exactly one row is selected.
+    void OnPersonModify();
+    void OnPopupModify();
+    // Deletes every selected record at once, without asking.
+    void OnPopupDelete();
+    // Edit is offered only while exactly one row is selected.
+    void OnUpdatePersonModify(CCmdUI* pCmdUI);
+    // Edits or deletes the record of the row that exists at nIndex, through the entry dialog.
+    void EditRecord(int nIndex);
+
     int m_nViewMode = 0;  // 1 report, 2 icon, 3 small icon, 4 list
     std::unique_ptr<CImageList> m_pSmallImageList;
     std::unique_ptr<CImageList> m_pLargeImageList;
@@ -46,6 +61,10 @@ class CZokelView : public CListView {
   protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void OnDraw(CDC* pDC) override;
+    // A double-clicked row is edited, whatever else is selected.
+    void OnDblclk(NMHDR* pNMHDR, LRESULT* pResult);
+    // The context menu, anchored at the top of the clicked row just right of its icon.
+    void OnRclick(NMHDR* pNMHDR, LRESULT* pResult);
 
     DECLARE_MESSAGE_MAP()
 
@@ -55,6 +74,8 @@ class CZokelView : public CListView {
     void ApplyHint(const CUpdateHint& hint);
     // Inserts row nRow showing the record.
     void InsertRow(int nRow, const CPersonRecord& record);
+    // Tells every view what changed in the records.
+    void SendHint(int nKind, CDWordArray& indices);
     // The A4 landscape printer defaults, set on every initial update; the printing work
     // fills this in.
     void ApplyPrintDefaults();

@@ -1,17 +1,28 @@
 #include "framework/ui/CWinApp.h"
 
 #include "framework/base/StringTable.h"
+#include "framework/ui/AfxMessageBox.h"
+#include "framework/ui/CCmdUI.h"
 #include "framework/ui/CDocTemplate.h"
 #include "framework/ui/CDocument.h"
+#include "framework/ui/CRecentFileList.h"
+#include "framework/ui/CSettingsStore.h"
 #include "framework/ui/CWnd.h"
 #include "framework/ui/CommandIds.h"
 #include "framework/ui/MessagePump.h"
 #include "framework/ui/PathName.h"
+#include "framework/ui/ShellRegistration.h"
 #include "framework/ui/toolkit.h"
 
 namespace {
 
 CWinApp* g_pApp = nullptr;
+
+constexpr char kRecentFileSection[] = "Recent File List";
+constexpr char kRecentFileEntry[] = "File%d";
+constexpr char kSettingsSection[] = "Settings";
+constexpr char kPreviewPagesEntry[] = "PreviewPages";
+constexpr int kRecentFileDisplayLength = 30;
 
 }  // namespace
 
@@ -23,6 +34,8 @@ BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
 ON_COMMAND(ID_FILE_NEW, OnFileNew)
 ON_COMMAND(ID_FILE_OPEN, OnFileOpen)
 ON_COMMAND(ID_APP_EXIT, OnAppExit)
+ON_COMMAND_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16, OnOpenRecentFile)
+ON_UPDATE_COMMAND_UI(ID_FILE_MRU_FILE1, OnUpdateRecentFileMenu)
 END_MESSAGE_MAP()
 
 CWinApp::CWinApp() {
@@ -123,7 +136,147 @@ void CWinApp::CloseAllDocuments() {
     }
 }
 
-void CWinApp::AddToRecentFileList(const CString& /*strPathName*/) {}
+void CWinApp::AddToRecentFileList(const CString& strPathName) {
+    if (m_pRecentFileList != nullptr) {
+        m_pRecentFileList->Add(strPathName);
+    }
+}
+
+int CWinApp::ExitInstance() {
+    if (m_bSaveSettingsAtExit) {
+        SaveStdProfileSettings();
+    }
+    return m_nExitCode;
+}
+
+void CWinApp::SetRegistryKey(const CString& strRegistryKey) {
+    m_pSettings = std::make_unique<CSettingsStore>(strRegistryKey, GetAppTitle());
+}
+
+void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
+    if (m_pSettings == nullptr) {
+        return;
+    }
+    m_pSettings->Load();
+    if (nMaxMRU > 0) {
+        m_pRecentFileList = std::make_unique<CRecentFileList>(
+            ID_FILE_MRU_FILE1, kRecentFileSection, kRecentFileEntry, static_cast<int>(nMaxMRU),
+            kRecentFileDisplayLength);
+        m_pRecentFileList->ReadList(*m_pSettings);
+    }
+    m_nNumPreviewPages = m_pSettings->GetInt(kSettingsSection, kPreviewPagesEntry, 0);
+}
+
+void CWinApp::SaveStdProfileSettings() {
+    if (m_pSettings == nullptr) {
+        return;
+    }
+    if (m_pRecentFileList != nullptr) {
+        m_pRecentFileList->WriteList(*m_pSettings);
+    }
+    if (m_nNumPreviewPages != 0) {
+        m_pSettings->SetInt(kSettingsSection, kPreviewPagesEntry, m_nNumPreviewPages);
+    }
+    m_pSettings->Save();  // settings that cannot be written are lost, silently
+}
+
+void CWinApp::OnOpenRecentFile(UINT nID) {
+    if (m_pRecentFileList == nullptr) {
+        return;
+    }
+    const CString strPath = (*m_pRecentFileList)[static_cast<int>(nID - ID_FILE_MRU_FILE1)];
+    if (!strPath.IsEmpty()) {
+        OpenDocumentFile(strPath);
+    }
+}
+
+void CWinApp::OnUpdateRecentFileMenu(CCmdUI* pCmdUI) {
+    if (m_pRecentFileList == nullptr) {
+        pCmdUI->Enable(FALSE);
+        return;
+    }
+    m_pRecentFileList->UpdateMenu(pCmdUI);
+}
+
+void CWinApp::RegisterShellFileTypes(UINT nDocumentIconID) {
+    m_nDocumentIconID = nDocumentIconID;
+    ShellRegistrationInfo info;
+    if (BuildShellRegistration(info)) {
+        ::RegisterShellFileTypes(info);
+    }
+}
+
+void CWinApp::UnregisterShellFileTypes() {
+    ShellRegistrationInfo info;
+    if (BuildShellRegistration(info)) {
+        ::UnregisterShellFileTypes(info);
+    }
+}
+
+BOOL CWinApp::BuildShellRegistration(ShellRegistrationInfo& info) const {
+    const CDocTemplate* pTemplate = GetFirstDocTemplate();
+    if (pTemplate == nullptr) {
+        return FALSE;
+    }
+    info.strAppName = pTemplate->GetDocString(CDocTemplate::windowTitle);
+    info.strFileTypeId = pTemplate->GetDocString(CDocTemplate::regFileTypeId);
+    info.strFileTypeName = pTemplate->GetDocString(CDocTemplate::regFileTypeName);
+    info.strExtension = pTemplate->GetDocString(CDocTemplate::filterExt);
+    info.strExecutablePath = GetExecutablePath();
+    info.nAppIconID = pTemplate->GetResourceID();
+    info.nDocumentIconID = m_nDocumentIconID;
+    return !info.strFileTypeId.IsEmpty() && !info.strExtension.IsEmpty();
+}
+
+void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo) {
+    for (size_t i = 0; i < m_arguments.size(); ++i) {
+        CString strName;
+        const BOOL bFlag = CCommandLineInfo::IsFlag(m_arguments[i], strName);
+        rCmdInfo.ParseParam(bFlag ? strName.GetString() : m_arguments[i].GetString(), bFlag,
+                            i + 1 == m_arguments.size());
+    }
+}
+
+BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
+    switch (rCmdInfo.m_nShellCommand) {
+        case CCommandLineInfo::FileNew:
+        case CCommandLineInfo::FileDDE:  // no DDE here: the desktop passes the file instead
+            OnFileNew();
+            break;
+        case CCommandLineInfo::FileOpen:
+            if (OpenDocumentFile(rCmdInfo.m_strFileName) == nullptr) {
+                m_nExitCode = 1;  // reported by the open already
+                return FALSE;
+            }
+            break;
+        case CCommandLineInfo::FilePrint:
+        case CCommandLineInfo::FilePrintTo:
+            m_nCmdShow = SW_HIDE;
+            if (OpenDocumentFile(rCmdInfo.m_strFileName) == nullptr) {
+                m_nExitCode = 1;
+                return FALSE;
+            }
+            m_pCmdInfo = &rCmdInfo;
+            m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
+            m_pCmdInfo = nullptr;
+            return FALSE;
+        case CCommandLineInfo::AppUnregister:
+            UnregisterShellFileTypes();
+            if (m_pSettings != nullptr) {
+                m_pSettings->RemoveAll();
+            }
+            m_bSaveSettingsAtExit = FALSE;
+            if (!rCmdInfo.m_bRunEmbedded) {
+                AfxMessageBox(AfxLoadString(AFX_IDP_UNREG_DONE));
+            }
+            return FALSE;
+    }
+    if (m_pMainWnd == nullptr) {
+        m_nExitCode = 1;
+        return FALSE;
+    }
+    return TRUE;
+}
 
 BOOL CWinApp::DoPromptFileName(CString& strFileName, UINT nIDSTitle, DWORD dwFlags,
                                BOOL bOpenFileDialog, CDocTemplate* pTemplate) {

@@ -5,11 +5,16 @@
 #include "framework/base/CString.h"
 #include "framework/base/types.h"
 #include "framework/ui/CCmdTarget.h"
+#include "framework/ui/CCommandLineInfo.h"
 #include "framework/ui/CWnd.h"
 #include "framework/ui/Messages.h"
 
+class CCmdUI;
 class CDocTemplate;
 class CDocument;
+class CRecentFileList;
+class CSettingsStore;
+struct ShellRegistrationInfo;
 
 // The application: its templates, the file commands that are not a document's own, and the
 // question before the program ends. There is one at a time, reached through AfxGetApp. It is
@@ -23,8 +28,9 @@ class CWinApp : public CCmdTarget {
 
     // Sets the program up; FALSE ends it at once.
     virtual BOOL InitInstance() { return TRUE; }
-    // The program's exit code.
-    virtual int ExitInstance() { return 0; }
+    // Saves the settings (not after the program's registration was removed) and returns the
+    // program's exit code.
+    virtual int ExitInstance();
     // The toolkit's message loop until the main window is gone; then ExitInstance.
     virtual int Run();
 
@@ -40,6 +46,27 @@ class CWinApp : public CCmdTarget {
 
     // The application title: message box captions and the settings key.
     CString GetAppTitle() const;
+
+    // From here on the settings are kept in the store below the key, in the folder named by
+    // the application title.
+    void SetRegistryKey(const CString& strRegistryKey);
+    // Reads the recent-file list, of nMaxMRU entries, and the print preview's page count.
+    void LoadStdProfileSettings(UINT nMaxMRU = 4);
+    // Writes them back: the recent files there are, the page count only when it is not 0.
+    void SaveStdProfileSettings();
+    CRecentFileList* GetRecentFileList() const noexcept { return m_pRecentFileList.get(); }
+
+    // Makes the first template's document type known to the desktop, silently, with the
+    // template's icon for the program and the icon resource nDocumentIconID for its documents.
+    void RegisterShellFileTypes(UINT nDocumentIconID);
+    // Removes what RegisterShellFileTypes wrote.
+    void UnregisterShellFileTypes();
+
+    // Reads m_arguments into rCmdInfo.
+    void ParseCommandLine(CCommandLineInfo& rCmdInfo);
+    // Carries out the command line's command; FALSE when the program is to end now (a file
+    // that could not be opened, a print, the registration's removal).
+    BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
 
     void AddDocTemplate(std::unique_ptr<CDocTemplate> pTemplate);
     CDocTemplate* GetFirstDocTemplate() const;
@@ -68,11 +95,28 @@ class CWinApp : public CCmdTarget {
     CWnd* m_pMainWnd = nullptr;
     // How the main window is shown the first time (SW_*); -1 once it has been.
     int m_nCmdShow = SW_SHOWNORMAL;
+    // Pages the print preview shows side by side; 0 lets it choose. Kept between runs.
+    UINT m_nNumPreviewPages = 0;
+    // The command line being carried out, while its print command runs.
+    CCommandLineInfo* m_pCmdInfo = nullptr;
+    // What ExitInstance returns: non-zero when the program ends because of a failure.
+    int m_nExitCode = 0;
 
     DECLARE_MESSAGE_MAP()
 
+  protected:
+    void OnOpenRecentFile(UINT nID);
+    void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
+
   private:
+    // FALSE when there is no document type to register.
+    BOOL BuildShellRegistration(ShellRegistrationInfo& info) const;
+
     std::vector<std::unique_ptr<CDocTemplate>> m_templates;
+    std::unique_ptr<CSettingsStore> m_pSettings;
+    std::unique_ptr<CRecentFileList> m_pRecentFileList;
+    UINT m_nDocumentIconID = 0;
+    BOOL m_bSaveSettingsAtExit = TRUE;
 };
 
 CWinApp* AfxGetApp();

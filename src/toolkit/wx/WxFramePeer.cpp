@@ -1,6 +1,9 @@
 #include "toolkit/wx/WxFramePeer.h"
 
+#include <functional>
+
 #include "toolkit/wx/WxCommandIds.h"
+#include "toolkit/wx/WxFileDropTarget.h"
 
 WxFramePeer::WxFramePeer(CWnd& wnd) : WxTopLevelPeer(wnd) {
     CRect rect;
@@ -23,6 +26,27 @@ void WxFramePeer::ApplyOwnChanges(DWORD dwChanges) {
     if (dwChanges & WindowChange::menu) {
         ApplyMenu();
     }
+    if (dwChanges & WindowChange::acceptFiles) {
+        ApplyAcceptFiles();
+    }
+}
+
+void WxFramePeer::ApplyAcceptFiles() {
+    // GTK hands a drop to the widget under the pointer, which would take the files as text:
+    // the frame's children get the target too.
+    const bool bAccept = GetWnd().IsAcceptingFiles() != FALSE;
+    std::function<void(wxWindow&)> apply = [this, bAccept, &apply](wxWindow& widget) {
+        widget.SetDropTarget(bAccept ? new WxFileDropTarget([this](std::vector<CString> paths) {
+            DropFilesInfo info;
+            info.paths = std::move(paths);
+            Pump(WM_DROPFILES, reinterpret_cast<WPARAM>(&info));
+        })
+                                     : nullptr);
+        for (wxWindow* pChild : widget.GetChildren()) {
+            apply(*pChild);
+        }
+    };
+    apply(*GetFrame());
 }
 
 void WxFramePeer::ApplyMenu() {

@@ -19,6 +19,8 @@ class WxFramePeer : public WxTopLevelPeer {
 
   private:
     void ApplyMenu();
+    // Dropped files reach the frame as WM_DROPFILES, wherever on the window they land.
+    void ApplyAcceptFiles();
     void OnMenuChosen(wxCommandEvent& event);
     void OnMenuOpened(wxMenuEvent& event);
     void OnMenuHighlighted(wxMenuEvent& event);

@@ -9,10 +9,6 @@
 
 namespace {
 
-// The alignment flags of TrackPopupMenu.
-constexpr UINT kCenterAlign = 0x0004;
-constexpr UINT kRightAlign = 0x0008;
-
 // What GTK adds round a menu item's text: the item's padding and the space for a check mark
 // at the left and for the key label at the right, as the default theme draws them.
 constexpr int kItemPadding = 2 * 8 + 2 * 14;
@@ -32,9 +28,9 @@ UINT WxPopupMenu::Track(UINT nFlags, CPoint point) {
     }
     WxMenuMirror mirror;
     wxMenu* pWxMenu = mirror.CreatePopup(m_menu, 0);
-    if ((nFlags & kCenterAlign) != 0) {
+    if ((nFlags & TPM_CENTERALIGN) != 0) {
         point.x -= EstimateWidth(*pWxMenu, *pWindow) / 2;
-    } else if ((nFlags & kRightAlign) != 0) {
+    } else if ((nFlags & TPM_RIGHTALIGN) != 0) {
         point.x -= EstimateWidth(*pWxMenu, *pWindow);
     }
     pWindow->Bind(wxEVT_MENU_HIGHLIGHT, &WxPopupMenu::OnHighlighted, this);

@@ -1,0 +1,32 @@
+#pragma once
+#include "framework/base/CString.h"
+#include "framework/base/types.h"
+
+// What the command line asks for. Flags begin with "-"; a "/" form counts as a flag only when
+// it is exactly a known flag name, so that absolute paths stay file names. "p", "pt" and "dde"
+// are compared with letter case, the others without; unknown flags are ignored. The first other
+// argument is the file; after "pt" the next three are the printer, the driver and the port.
+class CCommandLineInfo {
+  public:
+    enum ShellCommand { FileNew, FileOpen, FilePrint, FilePrintTo, FileDDE, AppUnregister };
+
+    virtual ~CCommandLineInfo() = default;
+
+    // One argument, without its flag mark when bFlag; bLast after the last one.
+    virtual void ParseParam(const char* pszParam, BOOL bFlag, BOOL bLast);
+
+    // Whether the argument is a flag, and its name without the mark.
+    static BOOL IsFlag(const CString& strArgument, CString& strName);
+
+    BOOL m_bRunEmbedded = FALSE;
+    BOOL m_bRunAutomated = FALSE;
+    ShellCommand m_nShellCommand = FileNew;
+    CString m_strFileName;
+    CString m_strPrinterName;
+    CString m_strDriverName;
+    CString m_strPortName;
+
+  private:
+    void ParseFlag(const char* pszName);
+    void ParseNotFlag(const char* pszParam);
+};

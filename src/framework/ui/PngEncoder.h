@@ -1,0 +1,13 @@
+#pragma once
+// Resource pictures as PNG files, for the desktop, which shows files rather than resources.
+#include <string>
+
+#include "framework/ui/Resources.h"
+
+namespace PngEncoder {
+
+// The picture as an 8-bit RGBA PNG; the transparent pixels get alpha 0. The image data is
+// kept in stored (uncompressed) deflate blocks, which every PNG reader accepts.
+std::string Encode(const BitmapResource& bitmap);
+
+}  // namespace PngEncoder

@@ -1,0 +1,214 @@
+#include "framework/ui/ShellRegistration.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "framework/base/CFileException.h"
+#include "framework/base/FileSystem.h"
+#include "framework/ui/CSafeSaveFile.h"
+#include "framework/ui/DesktopEntryText.h"
+#include "framework/ui/MimeGlobs.h"
+#include "framework/ui/PathName.h"
+#include "framework/ui/PngEncoder.h"
+#include "framework/ui/Resources.h"
+
+extern char** environ;
+
+namespace {
+
+CString Lowercase(const CString& strText) {
+    std::string text = strText.ToStdString();
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+    return CString(std::string_view(text));
+}
+
+// The names every file is derived from.
+struct DesktopNames {
+    explicit DesktopNames(const ShellRegistrationInfo& info)
+        : strDataFolder(MimeGlobs::UserDataFolder()), strBaseName(Lowercase(info.strAppName)) {
+        CString strSubtype = Lowercase(info.strFileTypeId);
+        strSubtype.Replace(".", "-");
+        strMimeType = "application/x-" + strSubtype;
+        strMimeIconName = "application-x-" + strSubtype;
+    }
+
+    CString MimePackage() const { return strDataFolder + "/mime/packages/" + strBaseName + ".xml"; }
+    CString DesktopEntry() const {
+        return strDataFolder + "/applications/" + strBaseName + ".desktop";
+    }
+    CString Icon(const BitmapResource& image, const char* pszContext,
+                 const CString& strName) const {
+        CString strSize;
+        strSize.Format("%dx%d", image.nWidth, image.nHeight);
+        return strDataFolder + "/icons/hicolor/" + strSize + "/" + pszContext + "/" + strName +
+               ".png";
+    }
+
+    CString strDataFolder;
+    CString strBaseName;
+    CString strMimeType;
+    CString strMimeIconName;
+};
+
+// A picture file to write: where it goes and the icon image it shows.
+struct IconFile {
+    CString strPath;
+    const BitmapResource* pImage;
+};
+
+std::vector<IconFile> IconFiles(const ShellRegistrationInfo& info, const DesktopNames& names) {
+    std::vector<IconFile> files;
+    const auto add = [&](UINT nIconID, const char* pszContext, const CString& strName) {
+        if (const IconResource* pIcon = AfxFindIcon(nIconID)) {
+            for (const BitmapResource& image : pIcon->images) {
+                files.push_back({names.Icon(image, pszContext, strName), &image});
+            }
+        }
+    };
+    add(info.nDocumentIconID, "mimetypes", names.strMimeIconName);
+    add(info.nAppIconID, "apps", names.strBaseName);
+    return files;
+}
+
+CString MimePackageText(const ShellRegistrationInfo& info, const DesktopNames& names) {
+    const CString strGlob = "*" + info.strExtension;
+    CString strText =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n";
+    strText += "  <mime-type type=\"" + names.strMimeType + "\">\n";
+    strText += "    <comment>" + DesktopEntryText::EscapeXml(info.strFileTypeName) + "</comment>\n";
+    strText += "    <icon name=\"" + names.strMimeIconName + "\"/>\n";
+    // Another program's claim on the extension is left alone.
+    if (!MimeGlobs::IsClaimedByOtherType(strGlob, names.strMimeType)) {
+        strText += "    <glob pattern=\"" + DesktopEntryText::EscapeXml(strGlob) + "\"/>\n";
+    }
+    strText += "  </mime-type>\n</mime-info>\n";
+    return strText;
+}
+
+CString DesktopEntryFileText(const ShellRegistrationInfo& info, const DesktopNames& names,
+                             const CString& strIconPath) {
+    const CString strProgram = DesktopEntryText::QuoteExecArgument(info.strExecutablePath);
+    CString strText = "[Desktop Entry]\nType=Application\n";
+    strText += "Name=" + DesktopEntryText::EscapeValue(info.strAppName) + "\n";
+    strText += "Exec=" + strProgram + " %f\n";
+    if (!strIconPath.IsEmpty()) {
+        strText += "Icon=" + DesktopEntryText::EscapeValue(strIconPath) + "\n";
+    }
+    strText += "Terminal=false\n";
+    strText += "MimeType=" + names.strMimeType + ";\n";
+    strText += "Actions=print;\n\n[Desktop Action print]\nName=Print\n";
+    strText += "Exec=" + strProgram + " -p %f\n";
+    return strText;
+}
+
+// Creates the missing folders of the path like mkdir -p. An existing folder is fine, and a
+// folder that cannot be made shows as the failed write that follows.
+void MakeFolders(const CString& strFolder) {
+    const std::string folder = strFolder.ToStdString();
+    for (size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
+        const std::string prefix = folder.substr(0, slash);
+        ::mkdir(prefix.c_str(),
+                0755);  // an existing folder is fine; a real failure shows in the write
+        if (slash == std::string::npos) {
+            return;
+        }
+    }
+}
+
+BOOL WriteWholeFile(const CString& strPath, std::string_view bytes) {
+    MakeFolders(PathName::Folder(strPath));
+    try {
+        CSafeSaveFile file(strPath);
+        file.GetFile().Write(bytes.data(), static_cast<UINT>(bytes.size()));
+        file.Commit();
+        return TRUE;
+    } catch (const CFileException&) {
+        return FALSE;
+    }
+}
+
+// Runs a cache tool with its argument vector, output discarded, failures ignored.
+void RunTool(const char* pszTool, const CString& strFolder) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::string tool = pszTool;
+    std::string folder = strFolder.ToStdString();
+    char* argv[] = {tool.data(), folder.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, pszTool, &actions, nullptr, argv, environ) == 0) {
+        int status = 0;
+        while (::waitpid(pid, &status, 0) == -1 && errno == EINTR) {
+        }
+    }
+    posix_spawn_file_actions_destroy(&actions);
+}
+
+void RefreshCaches(const ShellRegistrationInfo& info, const DesktopNames& names) {
+    if (!info.bRefreshCaches) {
+        return;
+    }
+    RunTool("update-mime-database", names.strDataFolder + "/mime");
+    RunTool("update-desktop-database", names.strDataFolder + "/applications");
+}
+
+BOOL RemoveIfPresent(const CString& strPath) {
+    return FileSystem::Current().Unlink(strPath.GetString()) == 0 || errno == ENOENT;
+}
+
+}  // namespace
+
+BOOL RegisterShellFileTypes(const ShellRegistrationInfo& info) {
+    const DesktopNames names(info);
+    if (!WriteWholeFile(names.MimePackage(), MimePackageText(info, names).View())) {
+        return FALSE;
+    }
+    CString strAppIconPath;
+    for (const IconFile& icon : IconFiles(info, names)) {
+        if (!WriteWholeFile(icon.strPath, PngEncoder::Encode(*icon.pImage))) {
+            return FALSE;
+        }
+        // The entry shows the program's icon at its first (largest) size.
+        if (icon.strPath.Find("/apps/") >= 0 && strAppIconPath.IsEmpty()) {
+            strAppIconPath = icon.strPath;
+        }
+    }
+    if (!WriteWholeFile(names.DesktopEntry(),
+                        DesktopEntryFileText(info, names, strAppIconPath).View())) {
+        return FALSE;
+    }
+    RefreshCaches(info, names);
+    return TRUE;
+}
+
+BOOL UnregisterShellFileTypes(const ShellRegistrationInfo& info) {
+    const DesktopNames names(info);
+    BOOL bRemoved = RemoveIfPresent(names.DesktopEntry());
+    for (const IconFile& icon : IconFiles(info, names)) {
+        bRemoved = RemoveIfPresent(icon.strPath) && bRemoved;
+    }
+    bRemoved = RemoveIfPresent(names.MimePackage()) && bRemoved;
+    RefreshCaches(info, names);
+    return bRemoved;
+}
+
+CString GetExecutablePath() {
+    std::string path(4096, '\0');
+    const ssize_t nLength = ::readlink("/proc/self/exe", path.data(), path.size());
+    if (nLength <= 0 || static_cast<size_t>(nLength) >= path.size()) {
+        return CString();
+    }
+    return CString(std::string_view(path.data(), static_cast<size_t>(nLength)));
+}

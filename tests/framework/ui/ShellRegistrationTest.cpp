@@ -1,0 +1,441 @@
+#include "framework/ui/ShellRegistration.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "framework/base/FileSystem.h"
+#include "framework/ui/Resources.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr UINT kAppIconID = 9128;
+constexpr UINT kDocumentIconID = 9137;
+
+// A square picture: a coloured frame (palette 1) round a transparent middle.
+BitmapResource FramePicture(UINT nID, int nSize) {
+    static std::map<int, std::vector<std::string>> rowsBySize;
+    std::vector<std::string>& rows = rowsBySize[nSize];
+    if (rows.empty()) {
+        for (int y = 0; y < nSize; ++y) {
+            const bool bEdge = y == 0 || y == nSize - 1;
+            rows.push_back(bEdge ? std::string(nSize, '1')
+                                 : "1" + std::string(nSize - 2, '.') + "1");
+        }
+    }
+    BitmapResource bitmap{nID, nSize, nSize, {0x000000, 0x3366CC}, {}};
+    for (const std::string& row : rows) {
+        bitmap.rows.push_back(row.c_str());
+    }
+    return bitmap;
+}
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+void WriteText(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// Every file below the folder with its contents.
+std::map<std::string, std::string> Snapshot(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    if (!fs::exists(folder)) {
+        return files;
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            files[fs::relative(entry.path(), folder).string()] = ReadText(entry.path());
+        }
+    }
+    return files;
+}
+
+// A desktop's reading of an Exec line: the string escapes undone, then split into arguments
+// by the quoting rules, "%%" read as "%".
+std::vector<std::string> ExecArguments(const std::string& value) {
+    std::string unescaped;
+    for (size_t i = 0; i < value.size(); ++i) {
+        if (value[i] == '\\' && i + 1 < value.size()) {
+            const char next = value[++i];
+            unescaped += next == 'n'   ? '\n'
+                         : next == 't' ? '\t'
+                         : next == 'r' ? '\r'
+                         : next == 's' ? ' '
+                                       : next;
+        } else {
+            unescaped += value[i];
+        }
+    }
+    std::vector<std::string> arguments;
+    std::string current;
+    bool bQuoted = false;
+    bool bHasArgument = false;
+    for (size_t i = 0; i < unescaped.size(); ++i) {
+        const char ch = unescaped[i];
+        if (bQuoted && ch == '\\' && i + 1 < unescaped.size()) {
+            current += unescaped[++i];
+        } else if (ch == '"') {
+            bQuoted = !bQuoted;
+            bHasArgument = true;
+        } else if (ch == '%' && i + 1 < unescaped.size() && unescaped[i + 1] == '%') {
+            current += '%';
+            ++i;
+        } else if (ch == ' ' && !bQuoted) {
+            if (bHasArgument) {
+                arguments.push_back(current);
+            }
+            current.clear();
+            bHasArgument = false;
+        } else {
+            current += ch;
+            bHasArgument = true;
+        }
+    }
+    if (bHasArgument) {
+        arguments.push_back(current);
+    }
+    return arguments;
+}
+
+// The values of one group of a desktop entry, by key.
+std::map<std::string, std::string> EntryGroup(const std::string& text, const std::string& group) {
+    std::map<std::string, std::string> values;
+    std::istringstream lines(text);
+    std::string line;
+    bool bInGroup = false;
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.front() == '[') {
+            bInGroup = line == "[" + group + "]";
+        } else if (bInGroup && line.find('=') != std::string::npos) {
+            values[line.substr(0, line.find('='))] = line.substr(line.find('=') + 1);
+        }
+    }
+    return values;
+}
+
+std::uint32_t BigEndian(const std::string& bytes, size_t offset) {
+    std::uint32_t value = 0;
+    for (size_t i = 0; i < 4; ++i) {
+        value = (value << 8) | static_cast<unsigned char>(bytes[offset + i]);
+    }
+    return value;
+}
+
+std::uint32_t ReferenceCrc(const std::string& bytes) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (const char ch : bytes) {
+        crc ^= static_cast<unsigned char>(ch);
+        for (int k = 0; k < 8; ++k) {
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+        }
+    }
+    return ~crc;
+}
+
+struct DecodedPng {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    std::string pixels;  // RGBA, row after row, filter bytes dropped
+};
+
+// Reads a PNG of stored deflate blocks, checking signature, chunk checksums and block lengths.
+DecodedPng DecodeStoredPng(const std::string& png) {
+    DecodedPng decoded;
+    EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    std::string zlib;
+    for (size_t offset = 8; offset + 12 <= png.size();) {
+        const std::uint32_t length = BigEndian(png, offset);
+        const std::string typed = png.substr(offset + 4, 4 + length);
+        EXPECT_EQ(BigEndian(png, offset + 8 + length), ReferenceCrc(typed)) << typed.substr(0, 4);
+        if (typed.starts_with("IHDR")) {
+            decoded.width = BigEndian(typed, 4);
+            decoded.height = BigEndian(typed, 8);
+            EXPECT_EQ(typed.substr(12, 5), std::string("\x08\x06\0\0\0", 5));
+        } else if (typed.starts_with("IDAT")) {
+            zlib += typed.substr(4);
+        }
+        offset += 12 + length;
+    }
+    std::string raw;
+    for (size_t offset = 2; offset + 5 <= zlib.size();) {
+        const size_t length = static_cast<unsigned char>(zlib[offset + 1]) |
+                              static_cast<unsigned char>(zlib[offset + 2]) << 8;
+        const size_t inverse = static_cast<unsigned char>(zlib[offset + 3]) |
+                               static_cast<unsigned char>(zlib[offset + 4]) << 8;
+        EXPECT_EQ(length ^ 0xFFFF, inverse);
+        raw += zlib.substr(offset + 5, length);
+        const bool bFinal = (zlib[offset] & 1) != 0;
+        offset += 5 + length;
+        if (bFinal) {
+            break;
+        }
+    }
+    const size_t rowBytes = 1 + 4 * size_t{decoded.width};
+    EXPECT_EQ(raw.size(), rowBytes * decoded.height);
+    for (size_t row = 0; row * rowBytes < raw.size(); ++row) {
+        EXPECT_EQ(raw[row * rowBytes], '\0');
+        decoded.pixels += raw.substr(row * rowBytes + 1, rowBytes - 1);
+    }
+    return decoded;
+}
+
+// Refuses to create files in one folder, as a write-protected folder does.
+class WriteProtectedFolder : public FileSystem {
+  public:
+    explicit WriteProtectedFolder(std::string folder) : m_folder(std::move(folder) + "/") {
+        FileSystem::Install(this);
+    }
+    ~WriteProtectedFolder() override { FileSystem::Install(nullptr); }
+
+    int Open(const char* path, int flags, mode_t mode) override {
+        if ((flags & O_CREAT) != 0 && std::string(path).starts_with(m_folder) &&
+            std::string(path).find('/', m_folder.size()) == std::string::npos) {
+            errno = EACCES;
+            return -1;
+        }
+        return FileSystem::Open(path, flags, mode);
+    }
+
+  private:
+    std::string m_folder;
+};
+
+class ShellRegistrationTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        AfxAddIcon({kAppIconID, {FramePicture(kAppIconID, 32), FramePicture(kAppIconID, 16)}});
+        AfxAddIcon({kDocumentIconID,
+                    {FramePicture(kDocumentIconID, 32), FramePicture(kDocumentIconID, 16)}});
+        SaveEnvironment("XDG_DATA_HOME", m_dataHome.string());
+        SaveEnvironment("XDG_DATA_DIRS", m_systemData.string());
+        m_info.strAppName = "Zokel";
+        m_info.strFileTypeId = "Zokel.Document";
+        m_info.strFileTypeName = "Zokel Document";
+        m_info.strExtension = ".sc1";
+        m_info.strExecutablePath = "/opt/zokel/bin/zokel";
+        m_info.nAppIconID = kAppIconID;
+        m_info.nDocumentIconID = kDocumentIconID;
+        m_info.bRefreshCaches = FALSE;
+    }
+
+    void TearDown() override {
+        for (const auto& [name, value] : m_savedEnvironment) {
+            if (value.has_value()) {
+                ::setenv(name.c_str(), value->c_str(), 1);
+            } else {
+                ::unsetenv(name.c_str());
+            }
+        }
+    }
+
+    void SaveEnvironment(const std::string& name, const std::string& value) {
+        const char* pszOld = std::getenv(name.c_str());
+        m_savedEnvironment[name] =
+            pszOld != nullptr ? std::optional<std::string>(pszOld) : std::nullopt;
+        ::setenv(name.c_str(), value.c_str(), 1);
+    }
+
+    std::string DesktopEntry() const { return ReadText(m_dataHome / "applications/zokel.desktop"); }
+    std::string MimePackage() const { return ReadText(m_dataHome / "mime/packages/zokel.xml"); }
+
+    TempFolder m_folder;
+    fs::path m_dataHome = fs::path(m_folder.GetPath().GetString()) / "data";
+    fs::path m_systemData = fs::path(m_folder.GetPath().GetString()) / "system";
+    ShellRegistrationInfo m_info;
+    std::map<std::string, std::optional<std::string>> m_savedEnvironment;
+};
+
+const char* const kIconFiles[] = {
+    "icons/hicolor/32x32/mimetypes/application-x-zokel-document.png",
+    "icons/hicolor/16x16/mimetypes/application-x-zokel-document.png",
+    "icons/hicolor/32x32/apps/zokel.png",
+    "icons/hicolor/16x16/apps/zokel.png",
+};
+
+TEST_F(ShellRegistrationTest, RegisteringWritesTheTypeTheEntryAndTheIcons) {
+    ASSERT_TRUE(RegisterShellFileTypes(m_info));
+
+    EXPECT_EQ(MimePackage(),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+              "  <mime-type type=\"application/x-zokel-document\">\n"
+              "    <comment>Zokel Document</comment>\n"
+              "    <icon name=\"application-x-zokel-document\"/>\n"
+              "    <glob pattern=\"*.sc1\"/>\n"
+              "  </mime-type>\n"
+              "</mime-info>\n");
+    const std::string strIcon = (m_dataHome / "icons/hicolor/32x32/apps/zokel.png").string();
+    EXPECT_EQ(DesktopEntry(),
+              "[Desktop Entry]\n"
+              "Type=Application\n"
+              "Name=Zokel\n"
+              "Exec=\"/opt/zokel/bin/zokel\" %f\n"
+              "Icon=" +
+                  strIcon +
+                  "\n"
+                  "Terminal=false\n"
+                  "MimeType=application/x-zokel-document;\n"
+                  "Actions=print;\n"
+                  "\n"
+                  "[Desktop Action print]\n"
+                  "Name=Print\n"
+                  "Exec=\"/opt/zokel/bin/zokel\" -p %f\n");
+
+    for (const char* pszIcon : kIconFiles) {
+        SCOPED_TRACE(pszIcon);
+        const DecodedPng png = DecodeStoredPng(ReadText(m_dataHome / pszIcon));
+        const std::uint32_t size =
+            std::string(pszIcon).find("/32x32/") != std::string::npos ? 32 : 16;
+        EXPECT_EQ(png.width, size);
+        EXPECT_EQ(png.height, size);
+        ASSERT_EQ(png.pixels.size(), size_t{size} * size * 4);
+        EXPECT_EQ(png.pixels.substr(0, 4), "\x33\x66\xCC\xFF");  // the frame, opaque
+        const size_t middle = (size_t{size} / 2 * size + size / 2) * 4;
+        EXPECT_EQ(png.pixels.substr(middle, 4), std::string(4, '\0'));  // transparent
+    }
+}
+
+struct GlobClaimCase {
+    const char* pszWhere;  // "user" or "system"
+    const char* pszGlobs2;
+    bool bGlobWritten;
+};
+
+TEST_F(ShellRegistrationTest, AnotherTypesClaimOnTheExtensionIsLeftAlone) {
+    const GlobClaimCase cases[] = {
+        {"user", "# comment *.sc1\n50:application/x-other-book:*.sc1\n", false},
+        {"system", "50:text/plain:*.txt\n50:application/x-other:*.SC1:cs\n", false},
+        {"user", "50:application/x-zokel-document:*.sc1\n", true},  // our own earlier run
+        {"system", "50:application/x-other:*.sc10\n50:application/x-other:sc1\n", true},
+        {"system", "", true},
+    };
+    for (const GlobClaimCase& c : cases) {
+        SCOPED_TRACE(std::string(c.pszWhere) + ": " + c.pszGlobs2);
+        fs::remove_all(m_dataHome);
+        fs::remove_all(m_systemData);
+        const fs::path root = std::string(c.pszWhere) == "user" ? m_dataHome : m_systemData;
+        WriteText(root / "mime/globs2", c.pszGlobs2);
+
+        ASSERT_TRUE(RegisterShellFileTypes(m_info));
+        EXPECT_EQ(MimePackage().find("<glob pattern=\"*.sc1\"/>") != std::string::npos,
+                  c.bGlobWritten);
+        EXPECT_NE(MimePackage().find("<comment>Zokel Document</comment>"), std::string::npos);
+    }
+}
+
+struct ExecCase {
+    const char* pszPath;
+    const char* pszExec;  // as the entry's line reads
+};
+
+TEST_F(ShellRegistrationTest, TheProgramsPathCannotAddArgumentsToTheCommand) {
+    const ExecCase cases[] = {
+        {"/home/a b/zokel", R"(Exec="/home/a b/zokel" %f)"},
+        {R"(/tmp/x" --evil "y/zokel)", R"(Exec="/tmp/x\\" --evil \\"y/zokel" %f)"},
+        {"/tmp/$HOME/`id`/zokel", R"(Exec="/tmp/\\$HOME/\\`id\\`/zokel" %f)"},
+        {R"(/tmp/back\slash/zokel)", R"(Exec="/tmp/back\\\\slash/zokel" %f)"},
+        {"/tmp/100%f/zokel", R"(Exec="/tmp/100%%f/zokel" %f)"},
+        {"/tmp/new\nline;tab\t/zokel", R"(Exec="/tmp/new\nline;tab\t/zokel" %f)"},
+    };
+    for (const ExecCase& c : cases) {
+        SCOPED_TRACE(c.pszPath);
+        m_info.strExecutablePath = c.pszPath;
+        ASSERT_TRUE(RegisterShellFileTypes(m_info));
+
+        EXPECT_NE(DesktopEntry().find(std::string(c.pszExec) + "\n"), std::string::npos)
+            << DesktopEntry();
+        const auto open = EntryGroup(DesktopEntry(), "Desktop Entry");
+        const auto print = EntryGroup(DesktopEntry(), "Desktop Action print");
+        EXPECT_EQ(ExecArguments(open.at("Exec")), (std::vector<std::string>{c.pszPath, "%f"}));
+        EXPECT_EQ(ExecArguments(print.at("Exec")),
+                  (std::vector<std::string>{c.pszPath, "-p", "%f"}));
+    }
+}
+
+TEST_F(ShellRegistrationTest, RegisteringAtEveryStartLeavesTheSameFiles) {
+    ASSERT_TRUE(RegisterShellFileTypes(m_info));
+    const auto first = Snapshot(m_dataHome);
+    ASSERT_TRUE(RegisterShellFileTypes(m_info));
+
+    EXPECT_EQ(Snapshot(m_dataHome), first);  // same names and contents, no leftover temporaries
+    EXPECT_EQ(first.size(), 2 + std::size(kIconFiles));
+}
+
+struct ProtectedFolderCase {
+    const char* pszFolder;
+    std::vector<std::string> written;  // what exists afterwards
+};
+
+TEST_F(ShellRegistrationTest, AWriteProtectedFolderStopsTheRestSilently) {
+    const ProtectedFolderCase cases[] = {
+        {"mime/packages", {}},
+        {"icons/hicolor/32x32/apps",
+         {"icons/hicolor/16x16/mimetypes/application-x-zokel-document.png",
+          "icons/hicolor/32x32/mimetypes/application-x-zokel-document.png",
+          "mime/packages/zokel.xml"}},
+        {"applications",
+         {"icons/hicolor/16x16/apps/zokel.png",
+          "icons/hicolor/16x16/mimetypes/application-x-zokel-document.png",
+          "icons/hicolor/32x32/apps/zokel.png",
+          "icons/hicolor/32x32/mimetypes/application-x-zokel-document.png",
+          "mime/packages/zokel.xml"}},
+    };
+    for (const ProtectedFolderCase& c : cases) {
+        SCOPED_TRACE(c.pszFolder);
+        fs::remove_all(m_dataHome);
+        {
+            WriteProtectedFolder readOnly((m_dataHome / c.pszFolder).string());
+            EXPECT_FALSE(RegisterShellFileTypes(m_info));
+        }
+        std::vector<std::string> written;
+        for (const auto& [name, contents] : Snapshot(m_dataHome)) {
+            written.push_back(name);
+        }
+        EXPECT_EQ(written, c.written);
+    }
+}
+
+TEST_F(ShellRegistrationTest, UnregisteringRemovesWhatWasWrittenAndNothingElse) {
+    ASSERT_TRUE(RegisterShellFileTypes(m_info));
+    const std::vector<std::string> foreign = {
+        "applications/other.desktop",
+        "mime/packages/other.xml",
+        "icons/hicolor/32x32/apps/other.png",
+        "icons/hicolor/16x16/mimetypes/application-x-other.png",
+    };
+    for (const std::string& name : foreign) {
+        WriteText(m_dataHome / name, "someone else's");
+    }
+
+    ASSERT_TRUE(UnregisterShellFileTypes(m_info));
+    std::vector<std::string> left;
+    for (const auto& [name, contents] : Snapshot(m_dataHome)) {
+        left.push_back(name);
+    }
+    EXPECT_EQ(left, (std::vector<std::string>{foreign[0], foreign[3], foreign[2], foreign[1]}));
+    EXPECT_TRUE(fs::is_directory(m_dataHome / "icons/hicolor/32x32/mimetypes"));
+
+    // Nothing left to remove is no failure.
+    EXPECT_TRUE(UnregisterShellFileTypes(m_info));
+}
+
+}  // namespace
