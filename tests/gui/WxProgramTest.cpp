@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <regex>
 #include <string>
 
 #include "app/CZokelApp.h"
@@ -24,6 +25,7 @@
 
 #include <wx/frame.h>
 #include <wx/listctrl.h>
+#include <wx/statusbr.h>
 
 namespace {
 
@@ -54,6 +56,9 @@ class WxProgram : public ::testing::Test {
     void SetUp() override {
         char szTemplate[] = "/tmp/zokel-gui-XXXXXX";
         m_strFolder = ::mkdtemp(szTemplate);
+        // The program registers itself and keeps its settings: here, not in the real home.
+        ::setenv("XDG_CONFIG_HOME", (m_strFolder + "/config").c_str(), 1);
+        ::setenv("XDG_DATA_HOME", (m_strFolder + "/data").c_str(), 1);
         AfxSetToolkit(&m_toolkit);
         m_app = std::make_unique<CZokelApp>();
         m_app->m_arguments = {CString(WriteBook(m_strFolder))};
@@ -115,6 +120,29 @@ TEST_F(WxProgram, TheIconLayoutReplacesTheReportControlAndBack) {
     RunLoopFor(m_toolkit, 100);
     EXPECT_EQ(&ShownList(), pReport);
     EXPECT_TRUE(pReport->IsShown());
+}
+
+TEST_F(WxProgram, ThePointerOverTheListShowsTheCountAndTheClockTicks) {
+    wxStatusBar* pBar = nullptr;
+    for (wxWindow* pChild : ShownList().GetParent()->GetChildren()) {
+        pBar = pBar != nullptr ? pBar : wxDynamicCast(pChild, wxStatusBar);
+    }
+    ASSERT_NE(pBar, nullptr);
+    // The pointer crosses the list's rows (a window inside the report control).
+    for (wxWindow* pPart : ShownList().GetChildren()) {
+        wxMouseEvent move(wxEVT_MOTION);
+        move.SetPosition(wxPoint(40, 20));
+        pPart->ProcessWindowEvent(move);
+    }
+    RunLoopFor(m_toolkit, 1000);
+
+    EXPECT_EQ(pBar->GetStatusText(0).utf8_string(), "データ件数 = 2 件");
+    EXPECT_TRUE(
+        std::regex_match(pBar->GetStatusText(1).utf8_string(), std::regex(R"(\d{4}/\d{2}/\d{2})")))
+        << pBar->GetStatusText(1).utf8_string();
+    EXPECT_TRUE(
+        std::regex_match(pBar->GetStatusText(2).utf8_string(), std::regex(R"(\d{2}:\d{2}:\d{2})")))
+        << pBar->GetStatusText(2).utf8_string();
 }
 
 }  // namespace

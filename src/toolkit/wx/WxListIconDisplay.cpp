@@ -81,6 +81,10 @@ WxListIconDisplay::WxListIconDisplay(wxWindow* pParent, long nBorder, CListCtrl&
             Refresh();
         });
     }
+    Bind(wxEVT_MOTION, [this](wxMouseEvent& event) {
+        m_input.SendMouseMoved();
+        event.Skip();
+    });
     Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) { OnClick(event, WM_LBUTTONDOWN); });
     Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent& event) { OnClick(event, WM_LBUTTONDBLCLK); });
     Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent& event) { OnClick(event, WM_RBUTTONDOWN); });

@@ -59,3 +59,10 @@ CPoint WxListInput::PointHitting(int nItem, CPoint ptNear) const {
     // Left of every row, above every row: no row in any layout.
     return CPoint(-1, -1);
 }
+
+void WxListInput::SendMouseMoved() {
+    if (m_window.IsWindowCreated()) {
+        m_window.SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(&m_window),
+                             MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    }
+}

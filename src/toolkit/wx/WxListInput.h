@@ -21,6 +21,10 @@ class WxListInput {
     // message is WM_LBUTTONDOWN, WM_LBUTTONDBLCLK or WM_RBUTTONDOWN.
     void SendClick(UINT message, const wxMouseEvent& event, CPoint point);
 
+    // The pointer moved over the list: the list, then its parents, may set the cursor, and the
+    // main frame counts the records there.
+    void SendMouseMoved();
+
     // A point of the list's client area that hits nItem (-1: no row) in the list's own
     // layout: ptNear when it does, else the middle of the row (or a point of no row).
     CPoint PointHitting(int nItem, CPoint ptNear) const;

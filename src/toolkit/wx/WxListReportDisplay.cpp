@@ -38,6 +38,10 @@ WxListReportDisplay::WxListReportDisplay(wxWindow* pParent, long nBorder, CListC
             m_pRows = pChild;
         }
     }
+    m_pRows->Bind(wxEVT_MOTION, [this](wxMouseEvent& event) {
+        m_input.SendMouseMoved();
+        event.Skip();
+    });
     m_pRows->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) { OnClick(event, WM_LBUTTONDOWN); });
     m_pRows->Bind(wxEVT_LEFT_DCLICK,
                   [this](wxMouseEvent& event) { OnClick(event, WM_LBUTTONDBLCLK); });
