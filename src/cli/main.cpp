@@ -7,8 +7,14 @@
 #include "cli/JsonLines.h"
 #include "cli/ReportingToolkit.h"
 #include "data/CZokelDoc.h"
+#include "framework/base/CFileException.h"
+#include "framework/base/CodePage.h"
 #include "framework/ui/CDocTemplate.h"
+#include "framework/ui/CFrameWnd.h"
+#include "framework/ui/ResourceText.h"
 #include "framework/ui/toolkit.h"
+#include "tools/CListExporter.h"
+#include "view/CZokelView.h"
 
 namespace {
 
@@ -17,6 +23,8 @@ const char kUsage[] =
     "  zokel-tool dump FILE.sc1         print the records as JSON Lines (UTF-8), one object\n"
     "                                   per record: name, tel, mobile, zip, address1, address2\n"
     "  zokel-tool copy IN.sc1 OUT.sc1   open IN and save it as OUT, as the program would\n"
+    "  zokel-tool csv IN.sc1 OUT.csv    write IN's list as the export command does (code\n"
+    "                                   page 932, CR LF); OUT is replaced, an empty book fails\n"
     "  zokel-tool --help                show this text\n"
     "\n"
     "Paths are taken as they are. On success the exit status is 0; on failure the program's\n"
@@ -32,6 +40,26 @@ int Fail(const ReportingToolkit& toolkit) {
 CZokelDoc* Open(CZokelApp& app, const char* path) {
     CDocument* doc = app.OpenDocumentFile(CString(path));
     return dynamic_cast<CZokelDoc*>(doc);
+}
+
+// The list the main window shows for the open book, written as the export command writes it,
+// without its questions.
+int ExportCsv(CZokelApp& app, const char* pszOut) {
+    auto* pFrame = dynamic_cast<CFrameWnd*>(app.m_pMainWnd);
+    auto* pView = pFrame != nullptr ? dynamic_cast<CZokelView*>(pFrame->GetActiveView()) : nullptr;
+    if (pView == nullptr)
+        return 1;
+    if (pView->GetListCtrl().GetItemCount() == 0) {
+        std::cerr << CodePage::ToUtf8(AfxResourceText("データ件数が、０件です。")) << '\n';
+        return 1;
+    }
+    try {
+        CListExporter::Export(pView->GetListCtrl(), CString(pszOut));
+    } catch (const CFileException& e) {
+        std::cerr << CodePage::ToUtf8(e.GetErrorMessage()) << '\n';
+        return 1;
+    }
+    return 0;
 }
 
 int Run(CZokelApp& app, ReportingToolkit& toolkit, const std::vector<const char*>& args) {
@@ -50,6 +78,11 @@ int Run(CZokelApp& app, ReportingToolkit& toolkit, const std::vector<const char*
         if (doc == nullptr || !doc->DoSave(CString(args[2])))
             return Fail(toolkit);
         return 0;
+    }
+    if (args.size() == 3 && std::strcmp(args[0], "csv") == 0) {
+        if (Open(app, args[1]) == nullptr)
+            return Fail(toolkit);
+        return ExportCsv(app, args[2]);
     }
     std::cerr << kUsage;
     return 2;

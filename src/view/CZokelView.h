@@ -50,6 +50,20 @@ class CZokelView : public CListView {
     // Edits or deletes the record of the row that exists at nIndex, through the entry dialog.
     void EditRecord(int nIndex);
 
+    // --- the list tools (tools/ZokelViewSearch.cpp, tools/ZokelViewColor.cpp) -----------------
+    // Selects the rows whose text in the chosen column equals the search text exactly; the
+    // first of them also gets the focus. The document is not touched.
+    void OnToolSearch();
+    // Lets the user recolour the list; on OK the list is rebuilt in the new colours and the
+    // document's modified flag stays as it was.
+    void OnToolColor();
+
+    // --- CSV export (tools/ZokelViewExport.cpp) ----------------------------------------------
+    // Asks for the file through the export dialog and writes the list to it.
+    void OnToolExport();
+    // Export is offered only while the list has rows.
+    void OnUpdateToolExport(CCmdUI* pCmdUI);
+
     int m_nViewMode = 0;  // 1 report, 2 icon, 3 small icon, 4 list
     std::unique_ptr<CImageList> m_pSmallImageList;
     std::unique_ptr<CImageList> m_pLargeImageList;

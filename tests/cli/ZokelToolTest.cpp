@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
@@ -78,6 +79,48 @@ TEST(ZokelToolTest, CopyWritesTheBookAsTheProgramSavesIt) {
     EXPECT_EQ(outcome.nStatus, 0) << outcome.strErr;
     EXPECT_EQ(ReadFileBytes(folder.PathOf("out.sc1")),
               Hex("01 00 00 00 04 8E 52 93 63 00 00 00 00 00"));
+}
+
+TEST(ZokelToolTest, CsvReplacesOutWithTheListAsTheExportWritesIt) {
+    TempFolder folder;
+    const CString strIn = folder.PathOf("in.sc1");
+    WriteFileBytes(strIn, kWorkedExample);
+    const CString strOut = folder.PathOf("out.csv");
+    WriteFileBytes(strOut, Hex("4f 4c 44 20 4c 4f 4e 47 45 52 20 46 49 4c 45"));
+
+    const Outcome outcome = RunTool(folder, "csv " + Quoted(strIn) + " " + Quoted(strOut));
+
+    EXPECT_EQ(outcome.nStatus, 0) << outcome.strErr;
+    EXPECT_EQ(outcome.strErr, "");
+    EXPECT_EQ(ReadFileBytes(strOut),
+              Concat({Hex("8e 81 96 bc 2c 93 64 98 62 94 d4 8d 86 2c 8c 67 91 d1 87 82 2c 97 58 95"
+                          "d6 94 d4 8d 86 2c 8f 5a 8f 8a 82 50 2c 8f 5a 8f 8a 82 51 0d 0a"),
+                      Hex("8E 52 93 63 2c 30 31 32 2D 33 34 35 2c 2c 31 30 30 2D 30 30 30 31 2c"
+                          "93 8C 8B 9E 93 73 2c 0d 0a")}));
+}
+
+TEST(ZokelToolTest, CsvFailsForAnEmptyBookAndAFolderThatIsMissing) {
+    TempFolder folder;
+    const CString strEmpty = folder.PathOf("empty.sc1");
+    WriteFileBytes(strEmpty, Hex("00 00 00 00"));
+    const CString strBook = folder.PathOf("book.sc1");
+    WriteFileBytes(strBook, kWorkedExample);
+    const CString strMissing = folder.PathOf("no-such-folder/out.csv");
+    const struct {
+        std::string strArguments;
+        std::string strMessage;
+    } cases[] = {
+        {"csv " + Quoted(strEmpty) + " " + Quoted(folder.PathOf("out.csv")),
+         "データ件数が、０件です。\n"},
+        {"csv " + Quoted(strBook) + " " + Quoted(strMissing),
+         strMissing.ToStdString() + " が見つかりませんでした。\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = RunTool(folder, c.strArguments);
+        EXPECT_EQ(outcome.nStatus, 1) << c.strArguments;
+        EXPECT_EQ(outcome.strErr, c.strMessage) << c.strArguments;
+    }
+    EXPECT_EQ(folder.FileNames(), (std::vector<std::string>{"book.sc1", "empty.sc1", "stderr.txt"}));
 }
 
 TEST(ZokelToolTest, FailuresPrintTheProgramsMessageAndExitNonZero) {

@@ -10,3 +10,10 @@ const IconResource* CStatic::SetIcon(const IconResource* pIcon) {
     CWnd::SetIcon(pIcon, TRUE);
     return pOld;
 }
+
+void CStatic::SetFillColor(COLORREF cr) {
+    if (m_crFill != cr) {
+        m_crFill = cr;
+        NotifyPeer(kFillChanged);
+    }
+}

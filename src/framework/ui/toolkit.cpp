@@ -18,3 +18,11 @@ Toolkit& AfxGetToolkit() {
 void AfxSetToolkit(Toolkit* pToolkit) {
     g_pToolkit = pToolkit;
 }
+
+BOOL Toolkit::BrowseForFolder(const CString& /*strTitle*/, CString& /*strFolder*/) {
+    return FALSE;
+}
+
+BOOL Toolkit::ChooseColor(ColorDialogRequest& /*request*/) {
+    return FALSE;
+}

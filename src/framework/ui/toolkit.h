@@ -2,11 +2,13 @@
 // The only door from the framework to a GUI. The framework decides everything it can itself;
 // a toolkit only shows what it is given and reports what the user did. Texts are code page 932
 // bytes; paths are the file system's own bytes.
+#include <array>
 #include <memory>
 #include <vector>
 
 #include "framework/base/CString.h"
 #include "framework/base/types.h"
+#include "framework/ui/ColorRef.h"
 #include "framework/ui/Messages.h"
 
 class CMenu;
@@ -54,6 +56,17 @@ struct FileDialogRequest {
     CString strDefaultExt;  // "sc1": appended to a name typed without an extension
     CString strFileName;    // proposed name or path, in the file system's bytes
     DWORD dwFlags = 0;      // OFN_*
+};
+
+// How the colour chooser opens: CC_RGBINIT selects the initial colour, CC_FULLOPEN shows
+// the part for mixing custom colours from the start.
+enum : DWORD { CC_RGBINIT = 0x00000001, CC_FULLOPEN = 0x00000002 };
+
+struct ColorDialogRequest {
+    CWnd* pOwner = nullptr;  // the window the chooser is modal over; nullptr: the main window
+    COLORREF crColor = 0;    // in: the initial colour (with CC_RGBINIT); out: the choice
+    DWORD dwFlags = 0;       // CC_*
+    std::array<COLORREF, 16> customColors{};  // in and out: the 16 custom colours
 };
 
 // What changed in a window, for its peer. Control classes use the bits from classFirst up
@@ -136,6 +149,16 @@ class Toolkit {
 
     // Shows a modal open or save dialog. TRUE with the chosen full path; FALSE on cancel.
     virtual BOOL RunFileDialog(const FileDialogRequest& request, CString& strPath) = 0;
+
+    // Shows a modal folder chooser with the instruction text, opened on strFolder when it is
+    // not empty. TRUE with the chosen folder's path (the file system's bytes) in strFolder;
+    // FALSE, strFolder unchanged, on cancel or when a toolkit has no chooser.
+    virtual BOOL BrowseForFolder(const CString& strTitle, CString& strFolder);
+
+    // Shows the modal colour chooser. TRUE with the chosen colour in request.crColor; FALSE,
+    // the colour unchanged, on cancel or when a toolkit has no chooser. The custom colours
+    // come back as the user left them either way.
+    virtual BOOL ChooseColor(ColorDialogRequest& request);
 };
 
 // The toolkit in force. Installing one is the first thing a program or test does.

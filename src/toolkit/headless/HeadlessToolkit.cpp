@@ -47,6 +47,30 @@ void HeadlessToolkit::CancelFileDialog() {
     m_script.push_back({Step::cancelFile, 0, CString()});
 }
 
+void HeadlessToolkit::PickFolder(const CString& strPath) {
+    m_script.push_back({Step::pickFolder, 0, strPath});
+}
+
+void HeadlessToolkit::CancelFolderBrowser() {
+    m_script.push_back({Step::cancelFolder, 0, CString()});
+}
+
+void HeadlessToolkit::DefineCustomColor(int nIndex, COLORREF cr) {
+    Step step(Step::defineColor, nIndex, CString());
+    step.crColor = cr;
+    m_script.push_back(step);
+}
+
+void HeadlessToolkit::PickColor(COLORREF cr) {
+    Step step(Step::pickColor, 0, CString());
+    step.crColor = cr;
+    m_script.push_back(step);
+}
+
+void HeadlessToolkit::CancelColorDialog() {
+    m_script.push_back({Step::cancelColor, 0, CString()});
+}
+
 std::vector<MessageBoxRequest> HeadlessToolkit::GetMessageBoxes() const {
     std::vector<MessageBoxRequest> boxes;
     for (const Shown& shown : m_shown) {
@@ -93,5 +117,40 @@ BOOL HeadlessToolkit::RunFileDialog(const FileDialogRequest& request, CString& s
         return FALSE;
     }
     strPath = step.strPath;
+    return TRUE;
+}
+
+BOOL HeadlessToolkit::BrowseForFolder(const CString& strTitle, CString& strFolder) {
+    m_folderBrowsers.emplace_back(strTitle, strFolder);
+    if (m_script.empty() || (m_script.front().kind != Step::pickFolder &&
+                             m_script.front().kind != Step::cancelFolder)) {
+        throw std::logic_error("unexpected folder chooser \"" + CodePage::ToUtf8(strTitle) + "\"");
+    }
+    const Step step = m_script.front();
+    m_script.pop_front();
+    if (step.kind == Step::cancelFolder) {
+        return FALSE;
+    }
+    strFolder = step.strPath;
+    return TRUE;
+}
+
+BOOL HeadlessToolkit::ChooseColor(ColorDialogRequest& request) {
+    m_colorDialogs.push_back(request);
+    while (!m_script.empty() && m_script.front().kind == Step::defineColor) {
+        const Step step = m_script.front();
+        m_script.pop_front();
+        request.customColors.at(static_cast<size_t>(step.nButton)) = step.crColor;
+    }
+    if (m_script.empty() ||
+        (m_script.front().kind != Step::pickColor && m_script.front().kind != Step::cancelColor)) {
+        throw std::logic_error("unexpected colour chooser");
+    }
+    const Step step = m_script.front();
+    m_script.pop_front();
+    if (step.kind == Step::cancelColor) {
+        return FALSE;
+    }
+    request.crColor = step.crColor;
     return TRUE;
 }

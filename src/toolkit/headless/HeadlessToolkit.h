@@ -112,6 +112,14 @@ class HeadlessToolkit : public Toolkit {
     void AnswerMessageBox(int nButton);
     void PickFile(const CString& strPath);
     void CancelFileDialog();
+    // The answer to the next folder chooser: the folder picked (file system bytes), or cancel.
+    void PickFolder(const CString& strPath);
+    void CancelFolderBrowser();
+    // The next colour chooser: custom colour slot nIndex (0 to 15) is set to the colour, as
+    // the user mixes one; then the chooser ends with the colour chosen, or is cancelled.
+    void DefineCustomColor(int nIndex, COLORREF cr);
+    void PickColor(COLORREF cr);
+    void CancelColorDialog();
     // Whether every queued answer has been used.
     BOOL ScriptFinished() const noexcept { return m_script.empty(); }
 
@@ -119,9 +127,21 @@ class HeadlessToolkit : public Toolkit {
     const std::vector<Shown>& GetShown() const noexcept { return m_shown; }
     std::vector<MessageBoxRequest> GetMessageBoxes() const;
     std::vector<FileDialogRequest> GetFileDialogs() const;
+    // The instruction texts of the folder choosers shown, in order, with the folder each
+    // was opened on.
+    const std::vector<std::pair<CString, CString>>& GetFolderBrowsers() const noexcept {
+        return m_folderBrowsers;
+    }
+
+    // The colour choosers shown, in order, as they were asked for.
+    const std::vector<ColorDialogRequest>& GetColorDialogs() const noexcept {
+        return m_colorDialogs;
+    }
 
     int MessageBox(const MessageBoxRequest& request) override;
     BOOL RunFileDialog(const FileDialogRequest& request, CString& strPath) override;
+    BOOL BrowseForFolder(const CString& strTitle, CString& strFolder) override;
+    BOOL ChooseColor(ColorDialogRequest& request) override;
 
     std::unique_ptr<WindowPeer> CreatePeer(CWnd& wnd) override;
     CRect GetClientInsets(DWORD dwStyle, DWORD dwExStyle, BOOL bMenu) override;
@@ -142,13 +162,25 @@ class HeadlessToolkit : public Toolkit {
 
   private:
     struct Step {
-        enum Kind { answerBox, pickFile, cancelFile, input, popupChoice };
+        enum Kind {
+            answerBox,
+            pickFile,
+            cancelFile,
+            pickFolder,
+            cancelFolder,
+            input,
+            popupChoice,
+            defineColor,
+            pickColor,
+            cancelColor
+        };
         Step(Kind kindOfStep, int nButtonOrID, CString strPathName)
             : kind(kindOfStep), nButton(nButtonOrID), strPath(std::move(strPathName)) {}
 
         Kind kind;
         int nButton = 0;
         CString strPath;
+        COLORREF crColor = 0;
         std::function<void()> action;
         std::string strDescription;
     };
@@ -159,6 +191,8 @@ class HeadlessToolkit : public Toolkit {
 
     std::deque<Step> m_script;
     std::vector<Shown> m_shown;
+    std::vector<std::pair<CString, CString>> m_folderBrowsers;
+    std::vector<ColorDialogRequest> m_colorDialogs;
     std::vector<CWnd*> m_modalWindows;
     std::vector<CWnd*> m_endedModalWindows;
     std::map<std::pair<const CWnd*, UINT_PTR>, UINT> m_timers;

@@ -1,11 +1,39 @@
 #include "toolkit/wx/WxButtonPeer.h"
 
+#include "framework/ui/CButton.h"
+#include "framework/ui/ControlStyles.h"
 #include "framework/ui/MessagePump.h"
 #include "toolkit/wx/WxText.h"
 
 #include <wx/button.h>
+#include <wx/radiobut.h>
+#include <wx/statbox.h>
+
+namespace {
+
+DWORD ButtonType(const CWnd& wnd) {
+    return wnd.GetStyle() & CButton::kTypeMask;
+}
+
+}  // namespace
 
 WxButtonPeer::WxButtonPeer(CWnd& wnd) : WxWindowPeer(wnd) {
+    if (ButtonType(wnd) == BS_GROUPBOX) {
+        auto* pBox = new wxStaticBox(ParentWidget(), wxID_ANY, wxString());
+        pBox->SetFont(ControlFont());
+        Attach(pBox);
+        return;
+    }
+    if (ButtonType(wnd) == BS_AUTORADIOBUTTON) {
+        // Every radio button is its own wx group: the framework keeps the marks of a group.
+        auto* pRadio = new wxRadioButton(ParentWidget(), wxID_ANY, wxString(), wxDefaultPosition,
+                                         wxDefaultSize, wxRB_SINGLE);
+        pRadio->SetFont(ControlFont());
+        Attach(pRadio);
+        pRadio->Bind(wxEVT_RADIOBUTTON, &WxButtonPeer::OnClicked, this);
+        ApplyOwnChanges(CButton::kCheckChanged);
+        return;
+    }
     // Not wxID_OK or wxID_CANCEL: a wxDialog would end itself on those.
     auto* pButton = new wxButton(ParentWidget(), wxID_ANY);
     pButton->SetFont(ControlFont());
@@ -13,11 +41,21 @@ WxButtonPeer::WxButtonPeer(CWnd& wnd) : WxWindowPeer(wnd) {
     pButton->Bind(wxEVT_BUTTON, &WxButtonPeer::OnClicked, this);
 }
 
+void WxButtonPeer::ApplyOwnChanges(DWORD dwChanges) {
+    auto* pRadio = dynamic_cast<wxRadioButton*>(GetWidget());
+    const auto* pButton = dynamic_cast<const CButton*>(&GetWnd());
+    if (pRadio != nullptr && pButton != nullptr && (dwChanges & CButton::kCheckChanged) != 0) {
+        pRadio->SetValue(pButton->GetCheck() == BST_CHECKED);
+    }
+}
+
 void WxButtonPeer::ApplyText() {
     GetWidget()->SetLabel(WxText::FromText(GetWnd().GetWindowText()));
 }
 
 void WxButtonPeer::OnClicked(wxCommandEvent& /*event*/) {
+    // wx may have moved a radio button's mark already; the framework's mark is shown again
+    // once it has handled the click.
     // Not skipped: the click is the framework's, not the dialog's.
     CWnd* pWnd = &GetWnd();
     const LPARAM lPoint = CPoint(1, 1).ToLParam();
@@ -26,5 +64,6 @@ void WxButtonPeer::OnClicked(wxCommandEvent& /*event*/) {
     if (pWnd->IsWindowCreated()) {
         MSG release{pWnd, WM_LBUTTONUP, 0, lPoint};
         AfxPumpMessage(release);
+        ApplyOwnChanges(CButton::kCheckChanged);
     }
 }

@@ -1,7 +1,9 @@
 #include "toolkit/wx/WxStaticPeer.h"
 
+#include "framework/ui/CStatic.h"
 #include "framework/ui/ControlStyles.h"
 #include "toolkit/wx/WxImages.h"
+#include "toolkit/wx/WxListColours.h"
 #include "toolkit/wx/WxText.h"
 
 #include <wx/statbmp.h>
@@ -70,6 +72,13 @@ void WxStaticPeer::ApplyText() {
 }
 
 void WxStaticPeer::ApplyOwnChanges(DWORD dwChanges) {
+    const auto* pStatic = dynamic_cast<const CStatic*>(&GetWnd());
+    if (pStatic != nullptr && (dwChanges & CStatic::kFillChanged) != 0) {
+        const COLORREF crFill = pStatic->GetFillColor();
+        GetWidget()->SetBackgroundColour(crFill == CLR_NONE ? wxNullColour
+                                                            : WxListColours::ToColour(crFill));
+        GetWidget()->Refresh();
+    }
     if (IsIcon() && (dwChanges & WindowChange::icon)) {
         static_cast<wxStaticBitmap*>(GetWidget())->SetBitmap(IconBitmap());
         ApplyRect();

@@ -41,6 +41,10 @@ class WxToolkit : public Toolkit {
     UINT TrackPopupMenu(CMenu& menu, UINT nFlags, int x, int y, CWnd& owner) override;
     int MessageBox(const MessageBoxRequest& request) override;
     BOOL RunFileDialog(const FileDialogRequest& request, CString& strPath) override;
+    // wxDirDialog (WxFolderChooser.cpp).
+    BOOL BrowseForFolder(const CString& strTitle, CString& strFolder) override;
+    // wxColourDialog (WxColorChooser.cpp).
+    BOOL ChooseColor(ColorDialogRequest& request) override;
 
     // While a key event is with the framework, GetKeyState answers from its modifiers.
     class KeyEventModifiers {

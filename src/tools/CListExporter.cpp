@@ -1,0 +1,40 @@
+#include "tools/CListExporter.h"
+
+#include "framework/base/CFileException.h"
+#include "framework/base/CStdioFile.h"
+#include "framework/ui/CListCtrl.h"
+#include "tools/CsvWriter.h"
+
+int CListExporter::Export(const CListCtrl& list, const CString& strPath) {
+    CStdioFile file;
+    CFileException error;
+    if (!file.Open(strPath,
+                   CFile::modeCreate | CFile::modeWrite | CFile::typeBinary | CFile::shareExclusive,
+                   &error)) {
+        throw error;
+    }
+    const int nRows = list.GetItemCount();
+    try {
+        CsvWriter writer(file);
+        CString fields[kColumns];
+        for (int c = 0; c < kColumns; ++c) {
+            LVCOLUMN column;
+            column.mask = LVCF_TEXT;
+            list.GetColumn(c, &column);
+            fields[c] = column.strText;
+        }
+        writer.WriteLine(fields, kColumns);
+        for (int r = 0; r < nRows; ++r) {
+            for (int c = 0; c < kColumns; ++c) {
+                fields[c] = list.GetItemText(r, c);
+            }
+            writer.WriteLine(fields, kColumns);
+        }
+        file.Close();
+    } catch (const CFileException& e) {
+        // One report, whatever the system said: the file is let go without a second error.
+        file.Abort();
+        throw CFileException(CFileException::diskFull, e.m_lOsError, strPath);
+    }
+    return nRows;
+}
