@@ -5,15 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <memory>
 
 #include "app/resource.h"
-#include "app/resources/AppResources.h"
-#include "data/CPersonRecord.h"
-#include "data/CZokelDoc.h"
-#include "framework/ui/CCreateContext.h"
-#include "framework/ui/CFrameWnd.h"
-#include "support/BookGenerator.h"
+#include "support/ShownBook.h"
 #include "toolkit/headless/HeadlessToolkit.h"
 #include "view/CUpdateHint.h"
 #include "view/CZokelView.h"
@@ -23,40 +17,7 @@ namespace {
 constexpr int kHintedBook = 100'000;
 constexpr int kMiddle = kHintedBook / 2;
 
-// The main window showing a generated book of nRecords, after its initial update.
-class ShownBook {
-  public:
-    explicit ShownBook(int nRecords) {
-        AddZokelResources();
-        bench::GenerateBook(m_doc.m_records, nRecords);
-        CCreateContext context;
-        context.m_createView = [] { return std::make_unique<CZokelView>(); };
-        context.m_pCurrentDoc = &m_doc;
-        m_frame.LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW, nullptr, &context);
-        m_pView = static_cast<CZokelView*>(m_frame.GetActiveView());
-        m_pView->OnInitialUpdate();
-    }
-    ~ShownBook() {
-        m_frame.DestroyWindow();
-        m_doc.m_records.DeleteAll();
-    }
-
-    void Hint(int nKind, int nIndex) {
-        CDWordArray indices;
-        indices.Add(static_cast<DWORD>(nIndex));
-        auto pHint = std::make_unique<CUpdateHint>(nKind, &indices);
-        m_doc.UpdateAllViews(nullptr, 0, pHint.get());
-    }
-    CPersonRecord* CopyOf(int nIndex) const {
-        const CPersonRecord& record = *m_doc.m_records.GetRecord(nIndex);
-        return new CPersonRecord(record.GetName(), record.GetTel(), record.GetMobile(),
-                                 record.GetZip(), record.GetAddress1(), record.GetAddress2());
-    }
-
-    CZokelDoc m_doc;
-    CFrameWnd m_frame;
-    CZokelView* m_pView = nullptr;
-};
+using bench::ShownBook;
 
 void FullRefresh(benchmark::State& state) {
     ShownBook book(static_cast<int>(state.range(0)));

@@ -8,8 +8,15 @@ namespace {
 
 // No trail byte of a double-byte character is below 0x40, so a byte scan finds only real
 // commas, quotes and line breaks.
+// One pass with a cheap first test: most bytes of a Japanese address are 0x40 or above.
 bool NeedsQuotes(std::string_view field) {
-    return field.find_first_of(",\"\r\n") != std::string_view::npos;
+    for (const char ch : field) {
+        const auto by = static_cast<unsigned char>(ch);
+        if (by < 0x40 && (by == ',' || by == '"' || by == '\r' || by == '\n')) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace

@@ -27,9 +27,11 @@ WxButtonPeer::WxButtonPeer(CWnd& wnd) : WxWindowPeer(wnd) {
     if (ButtonType(wnd) == BS_AUTORADIOBUTTON) {
         // Every radio button is its own wx group: the framework keeps the marks of a group.
         auto* pRadio = new wxRadioButton(ParentWidget(), wxID_ANY, wxString(), wxDefaultPosition,
-                                         wxDefaultSize, wxRB_SINGLE);
+                                         wxDefaultSize, wxRB_GROUP);
         pRadio->SetFont(ControlFont());
         Attach(pRadio);
+        m_pUnmarked = new wxRadioButton(ParentWidget(), wxID_ANY, wxString());
+        m_pUnmarked->Hide();
         pRadio->Bind(wxEVT_RADIOBUTTON, &WxButtonPeer::OnClicked, this);
         ApplyOwnChanges(CButton::kCheckChanged);
         return;
@@ -41,11 +43,21 @@ WxButtonPeer::WxButtonPeer(CWnd& wnd) : WxWindowPeer(wnd) {
     pButton->Bind(wxEVT_BUTTON, &WxButtonPeer::OnClicked, this);
 }
 
+WxButtonPeer::~WxButtonPeer() {
+    if (m_pUnmarked) {
+        m_pUnmarked->Destroy();
+    }
+}
+
 void WxButtonPeer::ApplyOwnChanges(DWORD dwChanges) {
     auto* pRadio = dynamic_cast<wxRadioButton*>(GetWidget());
     const auto* pButton = dynamic_cast<const CButton*>(&GetWnd());
     if (pRadio != nullptr && pButton != nullptr && (dwChanges & CButton::kCheckChanged) != 0) {
-        pRadio->SetValue(pButton->GetCheck() == BST_CHECKED);
+        if (pButton->GetCheck() == BST_CHECKED) {
+            pRadio->SetValue(true);
+        } else if (m_pUnmarked) {
+            m_pUnmarked->SetValue(true);
+        }
     }
 }
 

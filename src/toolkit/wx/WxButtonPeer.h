@@ -5,9 +5,14 @@
 // nothing, a radio button moves the mark within its group).
 #include "toolkit/wx/WxWindowPeer.h"
 
+#include <wx/weakref.h>
+
+class wxRadioButton;
+
 class WxButtonPeer : public WxWindowPeer {
   public:
     explicit WxButtonPeer(CWnd& wnd);
+    ~WxButtonPeer() override;
 
   protected:
     void ApplyText() override;
@@ -15,4 +20,8 @@ class WxButtonPeer : public WxWindowPeer {
 
   private:
     void OnClicked(wxCommandEvent& event);
+
+    // GTK always marks one radio button of a group and cannot clear a mark, so every radio
+    // button shares its group with this hidden one, which takes the mark the framework clears.
+    wxWeakRef<wxRadioButton> m_pUnmarked;
 };

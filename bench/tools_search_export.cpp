@@ -1,0 +1,114 @@
+// The tools on a 1,000,000-record book, on the headless toolkit. Search: the whole command as
+// the user runs it (dialog typed into, OK pressed), whose cost is the pass over every row that
+// compares one column and sets each row's selection; once for a name many people share and
+// once for a telephone number only a few have. Export: the list written as CSV, against the
+// same bytes sent to the same kind of file in one write, to show what the line-by-line
+// formatting and writing costs; "ratio" is export time over that one write.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "app/resource.h"
+#include "framework/base/CStdioFile.h"
+#include "framework/base/CodePage.h"
+#include "framework/ui/CListCtrl.h"
+#include "support/ShownBook.h"
+#include "toolkit/headless/HeadlessToolkit.h"
+#include "tools/CListExporter.h"
+
+namespace {
+
+constexpr int kBook = 1'000'000;
+
+HeadlessToolkit* g_pToolkit = nullptr;
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// range(0): 0 searches the name column for a common name, 1 the telephone column for the
+// number of the middle row.
+void Search(benchmark::State& state) {
+    bench::ShownBook book(kBook);
+    CListCtrl& list = book.m_pView->GetListCtrl();
+    const bool bByTel = state.range(0) == 1;
+    const CString strText =
+        bByTel ? list.GetItemText(kBook / 2, 1) : CodePage::FromUtf8("山田　太郎");
+    for (auto _ : state) {
+        if (bByTel) {
+            g_pToolkit->ClickButton(IDC_RADIO_TEL);
+        }
+        g_pToolkit->TypeTextInto(IDC_SEARCH_TEXT, strText);
+        g_pToolkit->ClickButton(IDOK);
+        book.m_frame.SendMessage(WM_COMMAND, ID_TOOL_SEARCH);
+    }
+    if (!g_pToolkit->GetMessageBoxes().empty()) {
+        state.SkipWithError("the search found nothing");
+    }
+    state.counters["selected"] = static_cast<double>(list.GetSelectedCount());
+    state.SetItemsProcessed(state.iterations() * kBook);
+}
+
+std::string ReadWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteOnce(const CString& strPath, const std::string& bytes) {
+    CStdioFile file;
+    file.Open(strPath,
+              CFile::modeCreate | CFile::modeWrite | CFile::typeBinary | CFile::shareExclusive);
+    file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+    file.Close();
+}
+
+void Export(benchmark::State& state) {
+    bench::ShownBook book(kBook);
+    const CListCtrl& list = book.m_pView->GetListCtrl();
+    const std::string path = "/tmp/zokel_bench_export_" + std::to_string(getpid()) + ".csv";
+    const CString strPath(path.c_str());
+    CListExporter::Export(list, strPath);
+    const std::string bytes = ReadWhole(path);
+
+    double exportSeconds = 0;
+    double writeSeconds = 0;
+    for (auto _ : state) {
+        Clock::time_point start = Clock::now();
+        benchmark::DoNotOptimize(CListExporter::Export(list, strPath));
+        const double exported = SecondsSince(start);
+        start = Clock::now();
+        WriteOnce(strPath, bytes);
+        const double written = SecondsSince(start);
+        state.SetIterationTime(exported);
+        exportSeconds += exported;
+        writeSeconds += written;
+    }
+    std::remove(path.c_str());
+    const double n = static_cast<double>(state.iterations());
+    state.counters["one_write_ms"] = writeSeconds / n * 1000;
+    state.counters["ratio"] = exportSeconds / writeSeconds;
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+}
+
+BENCHMARK(Search)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Export)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    HeadlessToolkit toolkit;
+    AfxSetToolkit(&toolkit);
+    g_pToolkit = &toolkit;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,301 @@
+// The search, list colour and CSV export dialogs on the real toolkit, opened over the real
+// main window: every control realised as its wx widget with its text, the search starting on
+// the name column with the focus in its text box, the colour samples painted in the working
+// colours, and Cancel ending each.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/resource.h"
+#include "app/resources/AppResources.h"
+#include "data/CZokelDoc.h"
+#include "framework/ui/CDialog.h"
+#include "framework/ui/CListCtrl.h"
+#include "framework/ui/CSingleDocTemplate.h"
+#include "framework/ui/CWinApp.h"
+#include "gui/support/Screenshot.h"
+#include "gui/support/WxLoop.h"
+#include "support/TestMainFrame.h"
+#include "toolkit/wx/WxToolkit.h"
+#include "toolkit/wx/WxWindowPeer.h"
+#include "tools/CExportDlg.h"
+#include "tools/CListColorDlg.h"
+#include "tools/CSearchDlg.h"
+#include "view/CZokelView.h"
+
+#include <wx/app.h>
+#include <wx/bitmap.h>
+#include <wx/button.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/dialog.h>
+#include <wx/image.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/utils.h>
+
+namespace {
+
+constexpr COLORREF kCream = RGB(255, 250, 220);
+constexpr COLORREF kNavy = RGB(0, 0, 128);
+
+wxString Utf8(const char* text) {
+    return wxString::FromUTF8(text);
+}
+
+wxWindow& Shown(const CWnd* pWnd) {
+    return *WxWindowPeer::WidgetOf(pWnd);
+}
+
+void ClickShown(wxWindow& button) {
+    wxCommandEvent click(wxEVT_BUTTON, button.GetId());
+    click.SetEventObject(&button);
+    button.ProcessWindowEvent(click);
+}
+
+void LetGtkDraw() {
+    for (int i = 0; i < 20; ++i) {
+        wxTheApp->Yield(true);
+        wxMilliSleep(10);
+    }
+}
+
+// The colour on the screen in the middle of the window, as the user sees it, as #RRGGBB.
+std::string ColourOnScreenInside(wxWindow& window) {
+    const wxRect rect = window.GetScreenRect();
+    wxBitmap picture(1, 1);
+    {
+        wxScreenDC screen;
+        wxMemoryDC memory(picture);
+        memory.Blit(0, 0, 1, 1, &screen, rect.GetX() + rect.GetWidth() / 2,
+                    rect.GetY() + rect.GetHeight() / 2);
+    }
+    const wxImage image = picture.ConvertToImage();
+    return wxColour(image.GetRed(0, 0), image.GetGreen(0, 0), image.GetBlue(0, 0))
+        .GetAsString(wxC2S_HTML_SYNTAX)
+        .utf8_string();
+}
+
+// A control as the user sees it: the kind of widget and the text it shows.
+std::string Described(const wxWindow& widget) {
+    std::string strText = widget.GetLabel().utf8_string();
+    if (const auto* pField = dynamic_cast<const wxTextCtrl*>(&widget)) {
+        strText = pField->GetValue().utf8_string();
+    }
+    return wxString(widget.GetClassInfo()->GetClassName()).utf8_string() + " \"" + strText + "\"";
+}
+
+// Runs the steps once the dialog that holds the framework's focus is on the screen.
+class WhileOpen {
+  public:
+    explicit WhileOpen(std::function<void(CWnd& dialog)> steps) {
+        m_timer.Bind(wxEVT_TIMER, [steps](wxTimerEvent&) {
+            CWnd* pFocus = CWnd::GetFocus();
+            ASSERT_NE(pFocus, nullptr) << "no dialog has the focus";
+            steps(*pFocus->GetParent());
+        });
+        m_timer.StartOnce(300);
+    }
+
+  private:
+    wxTimer m_timer;
+};
+
+class ZokelWindowApp : public CWinApp {
+  public:
+    BOOL InitInstance() override {
+        AddDocTemplate(std::make_unique<CSingleDocTemplate>(
+            IDR_MAINFRAME, [] { return std::make_unique<CZokelDoc>(); },
+            [] { return std::make_unique<TestMainFrame>(); },
+            [] { return std::make_unique<CZokelView>(); }));
+        OnFileNew();
+        return m_pMainWnd != nullptr;
+    }
+};
+
+// The program's main window is up with its empty record list, as when a tool is chosen.
+class WxToolDialogs : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        AfxSetToolkit(&m_toolkit);
+        AddZokelResources();
+        m_app = std::make_unique<ZokelWindowApp>();
+        ASSERT_TRUE(m_app->InitInstance());
+        RunLoopFor(m_toolkit, 200);
+        auto* pFrame = dynamic_cast<CFrameWnd*>(m_app->m_pMainWnd);
+        ASSERT_NE(pFrame, nullptr);
+        m_pView = dynamic_cast<CZokelView*>(pFrame->GetActiveView());
+        ASSERT_NE(m_pView, nullptr);
+    }
+    void TearDown() override {
+        m_app.reset();
+        RunLoopFor(m_toolkit, 50);  // wx deletes the closed windows when it goes idle
+        AfxSetToolkit(nullptr);
+    }
+
+    WxToolkit m_toolkit;
+    std::unique_ptr<ZokelWindowApp> m_app;
+    CZokelView* m_pView = nullptr;
+};
+
+struct ToolDialog {
+    const char* pszName;
+    const char* pszScreenshot;
+    std::function<std::unique_ptr<CDialog>(CZokelView& view)> make;
+    const char* pszCaption;
+    std::vector<std::string> controls;
+};
+
+class WxToolDialogShown : public WxToolDialogs, public testing::WithParamInterface<ToolDialog> {};
+
+TEST_P(WxToolDialogShown, ShowsEveryControlAsItsWidgetWithItsTextAndCancelEndsIt) {
+    const ToolDialog& tool = GetParam();
+    std::unique_ptr<CDialog> dialog = tool.make(*m_pView);
+    wxString strCaption;
+    bool bModal = false;
+    std::vector<std::string> shownControls;
+    WhileOpen steps([&](CWnd& open) {
+        auto& shown = dynamic_cast<wxDialog&>(Shown(&open));
+        bModal = shown.IsModal();
+        strCaption = shown.GetTitle();
+        for (const wxWindow* pChild : shown.GetChildren()) {
+            if (pChild->IsShown()) {
+                shownControls.push_back(Described(*pChild));
+            }
+        }
+        std::sort(shownControls.begin(), shownControls.end());
+        LetGtkDraw();
+        EXPECT_TRUE(SaveScreenshot(shown, tool.pszScreenshot));
+        ClickShown(Shown(open.GetDlgItem(IDCANCEL)));
+    });
+
+    EXPECT_EQ(dialog->DoModal(), IDCANCEL);
+
+    EXPECT_TRUE(bModal);
+    EXPECT_EQ(strCaption, Utf8(tool.pszCaption));
+    std::vector<std::string> expected = tool.controls;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(shownControls, expected);
+}
+
+std::unique_ptr<CDialog> MakeSearch(CZokelView&) {
+    return std::make_unique<CSearchDlg>();
+}
+
+std::unique_ptr<CDialog> MakeListColor(CZokelView& view) {
+    auto dialog = std::make_unique<CListColorDlg>();
+    dialog->m_pView = &view;
+    return dialog;
+}
+
+std::unique_ptr<CDialog> MakeExport(CZokelView&) {
+    return std::make_unique<CExportDlg>();
+}
+
+const ToolDialog kToolDialogs[] = {
+    ToolDialog{"Search",
+               "search-dialog.png",
+               MakeSearch,
+               "検索処理",
+               {
+                   "wxButton \"OK\"",
+                   "wxButton \"ｷｬﾝｾﾙ\"",
+                   "wxStaticBox \"検索項目の選択\"",
+                   "wxRadioButton \"氏名\"",
+                   "wxRadioButton \"電話番号\"",
+                   "wxRadioButton \"携帯№\"",
+                   "wxStaticText \"検索内容\"",
+                   "wxTextCtrl \"\"",
+               }},
+    ToolDialog{"ListColor",
+               "list-color-dialog.png",
+               MakeListColor,
+               "色の設定",
+               {
+                   "wxButton \"OK\"",
+                   "wxButton \"ｷｬﾝｾﾙ\"",
+                   "wxStaticText \"リストの背景色\"",
+                   "wxStaticText \"リストの文字色\"",
+                   "wxButton \"色の変更...\"",
+                   "wxButton \"色の変更..\"",
+                   "wxStaticBox \"\"",
+                   "wxStaticBox \"\"",
+                   "wxStaticText \"\"",
+                   "wxStaticText \"\"",
+                   "wxButton \"デフォルト\"",
+               }},
+    ToolDialog{"Export",
+               "export-dialog.png",
+               MakeExport,
+               "エクスポート(CSV形式)",
+               {
+                   "wxTextCtrl \"\"",
+                   "wxTextCtrl \"\"",
+                   "wxButton \"参照...\"",
+                   "wxButton \"OK\"",
+                   "wxButton \"ｷｬﾝｾﾙ\"",
+                   "wxStaticText \"ファイル名\"",
+                   "wxStaticText \"出力先\"",
+                   "wxStaticText \"現在の住所録をCSV形式でエクスポートします。\"",
+               }}};
+
+INSTANTIATE_TEST_SUITE_P(Tools, WxToolDialogShown, testing::ValuesIn(kToolDialogs),
+                         [](const testing::TestParamInfo<ToolDialog>& info) {
+                             return std::string(info.param.pszName);
+                         });
+
+TEST_F(WxToolDialogs, TheSearchStartsOnTheNameColumnWithTheFocusInItsTextBox) {
+    CSearchDlg dialog;
+    std::vector<bool> marks;
+    bool bFocusInText = false;
+    WhileOpen steps([&](CWnd& open) {
+        for (int nID : {IDC_RADIO_NAME, IDC_RADIO_TEL, IDC_RADIO_MOBILE}) {
+            auto* pRadio = dynamic_cast<wxRadioButton*>(&Shown(open.GetDlgItem(nID)));
+            ASSERT_NE(pRadio, nullptr) << nID;
+            marks.push_back(pRadio->GetValue());
+        }
+        bFocusInText = wxWindow::FindFocus() == &Shown(open.GetDlgItem(IDC_SEARCH_TEXT));
+        ClickShown(Shown(open.GetDlgItem(IDCANCEL)));
+    });
+
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+
+    EXPECT_EQ(marks, (std::vector<bool>{true, false, false})) << "name, telephone, mobile";
+    EXPECT_TRUE(bFocusInText);
+}
+
+TEST_F(WxToolDialogs, TheColourSamplesArePaintedInTheWorkingColoursAndCancelKeepsTheList) {
+    CListCtrl& list = m_pView->GetListCtrl();
+    list.SetBkColor(kCream);
+    list.SetTextColor(kNavy);
+    CListColorDlg dialog;
+    dialog.m_pView = m_pView;
+    // Background sample, then text sample: on the screen as the list has them, then the
+    // widgets' colours after "デフォルト".
+    std::vector<std::string> painted;
+    std::vector<std::string> afterDefault;
+    WhileOpen steps([&](CWnd& open) {
+        wxWindow& back = Shown(open.GetDlgItem(IDC_BKCOLOR_SAMPLE));
+        wxWindow& text = Shown(open.GetDlgItem(IDC_TEXTCOLOR_SAMPLE));
+        LetGtkDraw();
+        painted = {ColourOnScreenInside(back), ColourOnScreenInside(text)};
+        ClickShown(Shown(open.GetDlgItem(IDC_COLOR_DEFAULT)));
+        afterDefault = {back.GetBackgroundColour().GetAsString(wxC2S_HTML_SYNTAX).utf8_string(),
+                        text.GetBackgroundColour().GetAsString(wxC2S_HTML_SYNTAX).utf8_string()};
+        ClickShown(Shown(open.GetDlgItem(IDCANCEL)));
+    });
+
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+
+    EXPECT_EQ(painted, (std::vector<std::string>{"#FFFADC", "#000080"}));
+    EXPECT_EQ(afterDefault, (std::vector<std::string>{"#FFFFFF", "#000000"}));
+    EXPECT_EQ(list.GetBkColor(), kCream) << "nothing reaches the list before OK";
+    EXPECT_EQ(list.GetTextColor(), kNavy);
+}
+
+}  // namespace
