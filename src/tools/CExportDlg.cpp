@@ -78,16 +78,7 @@ void CExportDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 BOOL CExportDlg::PreTranslateMessage(MSG* pMsg) {
-    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN) {
-        CWnd* pFocus = GetFocus();
-        const BOOL bOnButton =
-            pFocus != nullptr && (pFocus == GetDlgItem(IDOK) || pFocus == GetDlgItem(IDCANCEL) ||
-                                  pFocus == GetDlgItem(IDC_EXPORT_BROWSE));
-        // In a box, Enter moves on like Tab; on a button it presses it.
-        if (!bOnButton) {
-            pMsg->wParam = VK_TAB;
-        }
-    }
+    TurnEnterIntoTab(pMsg, {IDOK, IDCANCEL, IDC_EXPORT_BROWSE});
     return CDialog::PreTranslateMessage(pMsg);
 }
 

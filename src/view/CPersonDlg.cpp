@@ -34,16 +34,7 @@ void CPersonDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 BOOL CPersonDlg::PreTranslateMessage(MSG* pMsg) {
-    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN) {
-        CWnd* pFocus = GetFocus();
-        const BOOL bOnButton = pFocus != nullptr && (pFocus == GetDlgItem(IDC_PERSON_OK) ||
-                                                     pFocus == GetDlgItem(IDC_PERSON_CANCEL) ||
-                                                     pFocus == GetDlgItem(IDC_PERSON_DELETE));
-        // On a field, Enter moves on like Tab (Shift+Enter back); on a button it presses it.
-        if (!bOnButton) {
-            pMsg->wParam = VK_TAB;
-        }
-    }
+    TurnEnterIntoTab(pMsg, {IDC_PERSON_OK, IDC_PERSON_CANCEL, IDC_PERSON_DELETE});
     return CDialog::PreTranslateMessage(pMsg);
 }
 

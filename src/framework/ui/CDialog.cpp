@@ -260,3 +260,16 @@ void CDialog::NextDlgCtrl() {
 void CDialog::PrevDlgCtrl() {
     GotoDlgCtrl(GetNextDlgTabItem(GetFocus(), TRUE));
 }
+
+void CDialog::TurnEnterIntoTab(MSG* pMsg, std::initializer_list<int> buttonIDs) const {
+    if (pMsg->message != WM_KEYDOWN || pMsg->wParam != VK_RETURN) {
+        return;
+    }
+    const CWnd* pFocus = GetFocus();
+    for (const int nID : buttonIDs) {
+        if (pFocus != nullptr && pFocus == GetDlgItem(nID)) {
+            return;
+        }
+    }
+    pMsg->wParam = VK_TAB;
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <vector>
 
 #include "framework/base/types.h"
@@ -59,6 +60,9 @@ class CDialog : public CWnd {
     void BindControl(CWnd& current, CWnd& rControl);
 
   protected:
+    // For forms walked with Enter: a WM_KEYDOWN of Enter becomes Tab in place (Shift+Enter then
+    // moves back), unless the focus is on one of the buttons, where Enter presses it.
+    void TurnEnterIntoTab(MSG* pMsg, std::initializer_list<int> buttonIDs) const;
     virtual void DoDataExchange(CDataExchange* pDX);
     // IDOK: reads the controls (UpdateData(TRUE)) and ends with IDOK.
     virtual void OnOK();
