@@ -12,9 +12,10 @@
 #include "app/resources/AppResources.h"
 #include "data/CZokelDoc.h"
 #include "framework/base/CodePage.h"
-#include "framework/ui/CSingleDocTemplate.h"
 #include "framework/ui/CWinApp.h"
+#include "gui/support/WhileOpen.h"
 #include "gui/support/WxLoop.h"
+#include "gui/support/ZokelWindowApp.h"
 #include "support/TestMainFrame.h"
 #include "toolkit/wx/WxListPeer.h"
 #include "toolkit/wx/WxListReportDisplay.h"
@@ -52,34 +53,6 @@ void ClickShown(wxWindow& button) {
     click.SetEventObject(&button);
     button.ProcessWindowEvent(click);
 }
-
-// Runs the steps once the dialog that holds the framework's focus is on the screen.
-class WhileOpen {
-  public:
-    explicit WhileOpen(std::function<void(CWnd& dialog)> steps) {
-        m_timer.Bind(wxEVT_TIMER, [steps](wxTimerEvent&) {
-            CWnd* pFocus = CWnd::GetFocus();
-            ASSERT_NE(pFocus, nullptr) << "no dialog has the focus";
-            steps(*pFocus->GetParent());
-        });
-        m_timer.StartOnce(300);
-    }
-
-  private:
-    wxTimer m_timer;
-};
-
-class ZokelWindowApp : public CWinApp {
-  public:
-    BOOL InitInstance() override {
-        AddDocTemplate(std::make_unique<CSingleDocTemplate>(
-            IDR_MAINFRAME, [] { return std::make_unique<CZokelDoc>(); },
-            [] { return std::make_unique<TestMainFrame>(); },
-            [] { return std::make_unique<CZokelView>(); }));
-        OnFileNew();
-        return m_pMainWnd != nullptr;
-    }
-};
 
 class WxPersonDialog : public ::testing::Test {
   protected:

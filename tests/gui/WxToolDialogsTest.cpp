@@ -15,10 +15,11 @@
 #include "data/CZokelDoc.h"
 #include "framework/ui/CDialog.h"
 #include "framework/ui/CListCtrl.h"
-#include "framework/ui/CSingleDocTemplate.h"
 #include "framework/ui/CWinApp.h"
 #include "gui/support/Screenshot.h"
+#include "gui/support/WhileOpen.h"
 #include "gui/support/WxLoop.h"
+#include "gui/support/ZokelWindowApp.h"
 #include "support/TestMainFrame.h"
 #include "toolkit/wx/WxToolkit.h"
 #include "toolkit/wx/WxWindowPeer.h"
@@ -89,34 +90,6 @@ std::string Described(const wxWindow& widget) {
     }
     return wxString(widget.GetClassInfo()->GetClassName()).utf8_string() + " \"" + strText + "\"";
 }
-
-// Runs the steps once the dialog that holds the framework's focus is on the screen.
-class WhileOpen {
-  public:
-    explicit WhileOpen(std::function<void(CWnd& dialog)> steps) {
-        m_timer.Bind(wxEVT_TIMER, [steps](wxTimerEvent&) {
-            CWnd* pFocus = CWnd::GetFocus();
-            ASSERT_NE(pFocus, nullptr) << "no dialog has the focus";
-            steps(*pFocus->GetParent());
-        });
-        m_timer.StartOnce(300);
-    }
-
-  private:
-    wxTimer m_timer;
-};
-
-class ZokelWindowApp : public CWinApp {
-  public:
-    BOOL InitInstance() override {
-        AddDocTemplate(std::make_unique<CSingleDocTemplate>(
-            IDR_MAINFRAME, [] { return std::make_unique<CZokelDoc>(); },
-            [] { return std::make_unique<TestMainFrame>(); },
-            [] { return std::make_unique<CZokelView>(); }));
-        OnFileNew();
-        return m_pMainWnd != nullptr;
-    }
-};
 
 // The program's main window is up with its empty record list, as when a tool is chosen.
 class WxToolDialogs : public ::testing::Test {
