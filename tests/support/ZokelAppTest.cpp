@@ -66,3 +66,13 @@ void ZokelAppTest::OpenThroughDialog(const CString& strPath) {
     m_toolkit.PickFile(strPath);
     m_app->OnFileOpen();
 }
+
+void ExpectBookFileTypes(const FileDialogRequest& dialog) {
+    ASSERT_EQ(dialog.filters.size(), 2u);
+    EXPECT_EQ(Utf8(dialog.filters[0].strName), "Zokel ﾌｧｲﾙ (*.sc1)");
+    EXPECT_EQ(Utf8(dialog.filters[0].strPattern), "*.sc1");
+    EXPECT_EQ(Utf8(dialog.filters[1].strName), "すべてのﾌｧｲﾙ (*.*)");
+    EXPECT_EQ(Utf8(dialog.filters[1].strPattern), "*.*");
+    EXPECT_EQ(dialog.nFilterIndex, 0);
+    EXPECT_EQ(Utf8(dialog.strDefaultExt), "sc1");
+}

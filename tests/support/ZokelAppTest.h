@@ -9,12 +9,16 @@
 #include <vector>
 
 #include "data/CZokelDoc.h"
+#include "framework/ui/toolkit.h"
 #include "support/Cp932.h"
 #include "support/FileBytes.h"
 #include "support/PersonFields.h"
 #include "support/RecordingZokelApp.h"
 #include "support/TempFolder.h"
 #include "toolkit/headless/HeadlessToolkit.h"
+
+// The file types, their order and the default extension the open and save dialogs offer.
+void ExpectBookFileTypes(const FileDialogRequest& dialog);
 
 class ZokelAppTest : public ::testing::Test {
   protected:

@@ -51,13 +51,7 @@ TEST_F(OpenFlowTest, OpeningAFileThroughTheDialogShowsItsRecordsUnderItsName) {
     const FileDialogRequest dialog = m_toolkit.GetFileDialogs()[0];
     EXPECT_TRUE(dialog.bOpen);
     EXPECT_EQ(Utf8(dialog.strTitle), "開く");
-    ASSERT_EQ(dialog.filters.size(), 2u);
-    EXPECT_EQ(Utf8(dialog.filters[0].strName), "Zokel ﾌｧｲﾙ (*.sc1)");
-    EXPECT_EQ(Utf8(dialog.filters[0].strPattern), "*.sc1");
-    EXPECT_EQ(Utf8(dialog.filters[1].strName), "すべてのﾌｧｲﾙ (*.*)");
-    EXPECT_EQ(Utf8(dialog.filters[1].strPattern), "*.*");
-    EXPECT_EQ(dialog.nFilterIndex, 0);
-    EXPECT_EQ(Utf8(dialog.strDefaultExt), "sc1");
+    ExpectBookFileTypes(dialog);
     EXPECT_EQ(dialog.dwFlags, DWORD{OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST});
     EXPECT_TRUE(dialog.strFileName.IsEmpty());
 

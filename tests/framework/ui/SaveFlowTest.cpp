@@ -82,13 +82,7 @@ TEST_F(SaveFlowTest, SavingANewBookAsksForANameProposingTheUntitledName) {
     EXPECT_FALSE(dialog.bOpen);
     EXPECT_EQ(Utf8(dialog.strTitle), "名前を付けて保存");
     EXPECT_EQ(dialog.strFileName.ToStdString(), "無題.sc1");
-    ASSERT_EQ(dialog.filters.size(), 2u);
-    EXPECT_EQ(Utf8(dialog.filters[0].strName), "Zokel ﾌｧｲﾙ (*.sc1)");
-    EXPECT_EQ(Utf8(dialog.filters[0].strPattern), "*.sc1");
-    EXPECT_EQ(Utf8(dialog.filters[1].strName), "すべてのﾌｧｲﾙ (*.*)");
-    EXPECT_EQ(Utf8(dialog.filters[1].strPattern), "*.*");
-    EXPECT_EQ(dialog.nFilterIndex, 0);
-    EXPECT_EQ(Utf8(dialog.strDefaultExt), "sc1");
+    ExpectBookFileTypes(dialog);
     EXPECT_EQ(dialog.dwFlags, DWORD{OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST});
 
     EXPECT_EQ(ReadFileBytes(strPath), kYamadaBook);
