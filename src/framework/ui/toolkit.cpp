@@ -26,3 +26,21 @@ BOOL Toolkit::BrowseForFolder(const CString& /*strTitle*/, CString& /*strFolder*
 BOOL Toolkit::ChooseColor(ColorDialogRequest& /*request*/) {
     return FALSE;
 }
+
+BOOL Toolkit::GetDefaultPrinter(PRINTDLG& /*pd*/) {
+    return FALSE;
+}
+
+BOOL Toolkit::RunPrintDialog(PRINTDLG& /*pd*/) {
+    return FALSE;
+}
+
+PrintJobResult Toolkit::PrintDocument(const PrintJobRequest& /*request*/,
+                                      PrintPageSource& /*source*/) {
+    return PrintJobResult::failedToStart;
+}
+
+PrintPreviewResult Toolkit::RunPrintPreview(const PrintPreviewRequest& request,
+                                            PrintPageSource& /*source*/) {
+    return PrintPreviewResult{FALSE, request.nNumPages};
+}

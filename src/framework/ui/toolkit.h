@@ -10,6 +10,8 @@
 #include "framework/base/types.h"
 #include "framework/ui/ColorRef.h"
 #include "framework/ui/Messages.h"
+#include "framework/ui/PrintJob.h"
+#include "framework/ui/PrinterSettings.h"
 
 class CMenu;
 class CWnd;
@@ -159,6 +161,25 @@ class Toolkit {
     // the colour unchanged, on cancel or when a toolkit has no chooser. The custom colours
     // come back as the user left them either way.
     virtual BOOL ChooseColor(ColorDialogRequest& request);
+
+    // --- printing -----------------------------------------------------------------------------
+    // The system's default printer and its settings, as new handles in pd.hDevNames and
+    // pd.hDevMode. FALSE, pd unchanged, when the system has no printer.
+    virtual BOOL GetDefaultPrinter(PRINTDLG& pd);
+    // Shows the modal print dialog (with PD_PRINTSETUP the printer-setup dialog) on the
+    // printer and settings of pd's handles. TRUE when the user confirmed: the choice is written
+    // into the handles' pointees (printer, paper, orientation, copies) and, for the print
+    // dialog, the range into Flags (PD_PAGENUMS) and nFromPage/nToPage. FALSE on cancel.
+    virtual BOOL RunPrintDialog(PRINTDLG& pd);
+    // Prints the request's pages on its printer without a dialog, calling back the source.
+    // Input is processed between pages (so a progress dialog can be cancelled).
+    virtual PrintJobResult PrintDocument(const PrintJobRequest& request, PrintPageSource& source);
+    // Shows the print preview until the user closes it or presses its print button; pages are
+    // drawn through the source as they are shown.
+    virtual PrintPreviewResult RunPrintPreview(const PrintPreviewRequest& request,
+                                               PrintPageSource& source);
+    // Handles the input that is waiting (for a modeless window shown during a long job).
+    virtual void ProcessPendingInput() {}
 };
 
 // The toolkit in force. Installing one is the first thing a program or test does.
