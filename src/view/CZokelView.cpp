@@ -58,6 +58,8 @@ ON_COMMAND(ID_TOOL_EXPORT, OnToolExport)
 ON_UPDATE_COMMAND_UI(ID_TOOL_EXPORT, OnUpdateToolExport)
 ON_NOTIFY_REFLECT(NM_DBLCLK, OnDblclk)
 ON_NOTIFY_REFLECT(NM_RCLICK, OnRclick)
+ON_COMMAND_RANGE(ID_FILE_PRINT, ID_FILE_PRINT_DIRECT, OnFilePrint)
+ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
 END_MESSAGE_MAP()
 
 CZokelView::CZokelView() : m_nRowsPerPage(24) {}
@@ -75,8 +77,6 @@ BOOL CZokelView::PreCreateWindow(CREATESTRUCT& cs) {
     cs.style |= LVS_AUTOARRANGE | LVS_SHOWSELALWAYS;
     return CListView::PreCreateWindow(cs);
 }
-
-void CZokelView::OnDraw(CDC* /*pDC*/) {}
 
 void CZokelView::OnInitialUpdate() {
     if (!GetDocument()->m_bListReady) {
@@ -347,5 +347,3 @@ void CZokelView::OnRclick(NMHDR* pNMHDR, LRESULT* pResult) {
     pPopup->TrackPopupMenu(nAlign | TPM_RIGHTBUTTON, anchor.x, anchor.y, this);
     menu.DestroyMenu();
 }
-
-void CZokelView::ApplyPrintDefaults() {}

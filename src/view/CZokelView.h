@@ -9,7 +9,9 @@
 #include "framework/ui/CListView.h"
 
 class CCmdUI;
+class CDC;
 class CPersonRecord;
+class CPrintInfo;
 class CUpdateHint;
 class CZokelDoc;
 
@@ -64,6 +66,14 @@ class CZokelView : public CListView {
     // Export is offered only while the list has rows.
     void OnUpdateToolExport(CCmdUI* pCmdUI);
 
+    // --- printing (print/ZokelViewPrint.cpp) -----------------------------------------------
+    // The page count and the job's one date and time stamp, then the framework's preparation.
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    // Page pInfo->m_nCurPage of the ruled address table, m_nRowsPerPage records to a page.
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+
     int m_nViewMode = 0;  // 1 report, 2 icon, 3 small icon, 4 list
     std::unique_ptr<CImageList> m_pSmallImageList;
     std::unique_ptr<CImageList> m_pLargeImageList;
@@ -90,7 +100,7 @@ class CZokelView : public CListView {
     void InsertRow(int nRow, const CPersonRecord& record);
     // Tells every view what changed in the records.
     void SendHint(int nKind, CDWordArray& indices);
-    // The A4 landscape printer defaults, set on every initial update; the printing work
-    // fills this in.
+    // A4 landscape in the application's printer settings, at every initial update; nothing
+    // while the system has no printer.
     void ApplyPrintDefaults();
 };

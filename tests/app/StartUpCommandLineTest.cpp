@@ -39,6 +39,15 @@ TEST(StartUpCommandLine, EachFormIsReadAsTheCommandItNames) {
          "Office",
          "pdf",
          "FILE:/tmp/out.pdf"},
+        // An empty printer and driver keep their places: the port is still the fourth.
+        {{"/pt", "book.sc1", "", "", "FILE:/tmp/out.pdf"},
+         Cmd::FilePrintTo,
+         "book.sc1",
+         FALSE,
+         FALSE,
+         "",
+         "",
+         "FILE:/tmp/out.pdf"},
         {{"/dde"}, Cmd::FileDDE, ""},
         {{"-DDE"}, Cmd::FileNew, ""},  // "dde" minds letter case: an unknown flag
         {{"/Unregister"}, Cmd::AppUnregister, ""},
@@ -136,6 +145,7 @@ TEST_F(StartUpCommandLineTest, AFileThatCannotBeOpenedIsReportedAndEndsTheProgra
 
 TEST_F(StartUpCommandLineTest, ThePrintFormsOpenTheFileInAHiddenWindowAndEnd) {
     const CString strBook = MakeBook();
+    m_toolkit.SetPrinters({HeadlessToolkit::kDefaultPrinter, "Office"});
     for (const std::vector<CString>& arguments :
          {std::vector<CString>{"/p", strBook},
           std::vector<CString>{"/pt", strBook, "Office", "pdf", "FILE:/tmp/x.pdf"}}) {
@@ -147,6 +157,7 @@ TEST_F(StartUpCommandLineTest, ThePrintFormsOpenTheFileInAHiddenWindowAndEnd) {
         EXPECT_EQ(m_app->m_pCmdInfo, nullptr) << "only while the print command runs";
     }
     EXPECT_TRUE(MessageTexts().empty());
+    EXPECT_EQ(m_toolkit.GetPrintJobs().size(), 2u) << "one job for each start";
 }
 
 TEST_F(StartUpCommandLineTest, EveryStartRegistersTheDocumentType) {

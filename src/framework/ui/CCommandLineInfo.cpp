@@ -62,13 +62,14 @@ void CCommandLineInfo::ParseFlag(const char* pszName) {
 }
 
 void CCommandLineInfo::ParseNotFlag(const char* pszParam) {
-    if (m_strFileName.IsEmpty()) {
+    // By position, so that an empty printer or driver ("") keeps the port in its place.
+    const int nPosition = m_nPlainArguments++;
+    if (nPosition == 0) {
         m_strFileName = pszParam;
-    } else if (m_nShellCommand == FilePrintTo && m_strPrinterName.IsEmpty()) {
-        m_strPrinterName = pszParam;
-    } else if (m_nShellCommand == FilePrintTo && m_strDriverName.IsEmpty()) {
-        m_strDriverName = pszParam;
-    } else if (m_nShellCommand == FilePrintTo && m_strPortName.IsEmpty()) {
-        m_strPortName = pszParam;
+    } else if (m_nShellCommand == FilePrintTo) {
+        CString* const fields[] = {&m_strPrinterName, &m_strDriverName, &m_strPortName};
+        if (nPosition <= 3) {
+            *fields[nPosition - 1] = pszParam;
+        }
     }
 }

@@ -5,7 +5,8 @@
 // What the command line asks for. Flags begin with "-"; a "/" form counts as a flag only when
 // it is exactly a known flag name, so that absolute paths stay file names. "p", "pt" and "dde"
 // are compared with letter case, the others without; unknown flags are ignored. The first other
-// argument is the file; after "pt" the next three are the printer, the driver and the port.
+// argument is the file; after "pt" the next three are the printer, the driver and the port,
+// each in its place even when empty.
 class CCommandLineInfo {
   public:
     enum ShellCommand { FileNew, FileOpen, FilePrint, FilePrintTo, FileDDE, AppUnregister };
@@ -29,4 +30,6 @@ class CCommandLineInfo {
   private:
     void ParseFlag(const char* pszName);
     void ParseNotFlag(const char* pszParam);
+
+    int m_nPlainArguments = 0;  // the arguments that were not flags, so far
 };

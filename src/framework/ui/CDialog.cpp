@@ -86,6 +86,37 @@ int CDialog::DoModal() {
     return m_nModalResult;
 }
 
+BOOL CDialog::Create(CWnd* pParentWnd) {
+    const DialogTemplate* pTemplate = AfxFindDialog(m_nIDTemplate);
+    if (pTemplate == nullptr || IsWindowCreated()) {
+        return FALSE;
+    }
+    if (pParentWnd != nullptr) {
+        m_pParentWnd = pParentWnd;
+    }
+    CWnd* pOwner = m_pParentWnd != nullptr ? m_pParentWnd : AfxGetMainWnd();
+    if (pOwner != nullptr) {
+        pOwner = pOwner->GetTopLevelParent();
+    }
+    m_bEnded = FALSE;
+    if (!CreateFromTemplate(*pTemplate, pOwner)) {
+        DestroyDialogWindow();
+        return FALSE;
+    }
+    if (OnInitDialog()) {
+        GotoDlgCtrl(GetNextDlgTabItem(nullptr));
+    }
+    ShowWindow(SW_SHOW);
+    return TRUE;
+}
+
+BOOL CDialog::DestroyWindow() {
+    const BOOL bDestroyed = CWnd::DestroyWindow();
+    m_items.Clear();
+    m_pTemplate = nullptr;
+    return bDestroyed;
+}
+
 BOOL CDialog::CreateFromTemplate(const DialogTemplate& dialogTemplate, CWnd* pOwner) {
     Toolkit& toolkit = AfxGetToolkit();
     const CSize baseUnits = toolkit.GetDialogBaseUnits(AfxResourceText(dialogTemplate.pszFontFace),
@@ -112,8 +143,6 @@ BOOL CDialog::CreateFromTemplate(const DialogTemplate& dialogTemplate, CWnd* pOw
 void CDialog::DestroyDialogWindow() {
     m_bInModalLoop = FALSE;
     DestroyWindow();
-    m_items.Clear();
-    m_pTemplate = nullptr;
 }
 
 void CDialog::EndDialog(int nResult) {

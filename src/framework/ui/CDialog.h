@@ -28,6 +28,11 @@ class CDialog : public CWnd {
     virtual int DoModal();
     // Ends the modal loop; the window goes when DoModal returns nResult.
     void EndDialog(int nResult);
+    // The modeless form: builds and shows the window, which stays until DestroyWindow. FALSE
+    // when the template is missing or the window is already there.
+    BOOL Create(CWnd* pParentWnd = nullptr);
+    using CWnd::Create;
+    BOOL DestroyWindow() override;
 
     // Runs DoDataExchange: into the controls (FALSE) or out of them (TRUE).
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);

@@ -16,8 +16,6 @@ BOOL CListView::PreCreateWindow(CREATESTRUCT& cs) {
     return CView::PreCreateWindow(cs);
 }
 
-void CListView::OnDraw(CDC* /*pDC*/) {}
-
 LRESULT CListView::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT lResult = 0;
     if (m_list.HandleListMessage(message, wParam, lParam, lResult)) {

@@ -7,8 +7,6 @@
 #include "framework/ui/CListCtrl.h"
 #include "framework/ui/CView.h"
 
-class CDC;
-
 class CListView : public CView {
   public:
     CListView();
@@ -20,8 +18,6 @@ class CListView : public CView {
 
   protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
-    // The list control paints itself.
-    virtual void OnDraw(CDC* pDC);
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   private:

@@ -4,7 +4,9 @@
 #include "framework/ui/CWnd.h"
 
 class CCmdUI;
+class CDC;
 class CDocument;
+class CPrintInfo;
 
 // A child window of a frame that shows a document. The frame makes it (from its
 // CCreateContext) with the document attached; the document tells its views about changes
@@ -24,6 +26,33 @@ class CView : public CWnd {
     // The view's own map, then its document's.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra,
                   AFX_CMDHANDLERINFO* pHandlerInfo = nullptr) override;
+
+    // --- printing (CViewPrinting.cpp) ---------------------------------------------------------
+    // Draws the view's contents; the default draws nothing.
+    virtual void OnDraw(CDC* pDC);
+    // Once at the start of each job and preview: sets the page range and calls
+    // DoPreparePrinting, whose FALSE ends the command. The default only calls it.
+    virtual BOOL OnPreparePrinting(CPrintInfo* pInfo);
+    // The print command shows the print dialog on the application's printer (all pages or a
+    // range of the pages there are); preview and direct print take the printer without asking,
+    // a direct print of the "pt" command line its printer, driver and port. FALSE when the user
+    // cancels or there is no printer (which the user is told).
+    BOOL DoPreparePrinting(CPrintInfo* pInfo);
+    virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
+    // Before each page: the default ends the job after the maximum page, when it is known.
+    virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr);
+    // Each page; the default calls OnDraw.
+    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
+    // At the end of a job or preview, also a cancelled one; pDC is nullptr.
+    virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+
+    // ID_FILE_PRINT (with the print dialog) and ID_FILE_PRINT_DIRECT (without), for a view's
+    // ON_COMMAND_RANGE: prints the pages while the progress dialog shows, the main window
+    // disabled meanwhile.
+    void OnFilePrint(UINT nID);
+    // ID_FILE_PRINT_PREVIEW: the toolkit's preview, showing as many pages side by side as last
+    // time; its print button starts a new print command.
+    void OnFilePrintPreview();
 
   protected:
     // A child of the frame, visible, with the client-edge border the frame asked for.

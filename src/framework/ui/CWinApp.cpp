@@ -1,5 +1,7 @@
 #include "framework/ui/CWinApp.h"
 
+#include <utility>
+
 #include "framework/base/StringTable.h"
 #include "framework/ui/AfxMessageBox.h"
 #include "framework/ui/CCmdUI.h"
@@ -34,6 +36,7 @@ BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
 ON_COMMAND(ID_FILE_NEW, OnFileNew)
 ON_COMMAND(ID_FILE_OPEN, OnFileOpen)
 ON_COMMAND(ID_APP_EXIT, OnAppExit)
+ON_COMMAND(ID_FILE_PRINT_SETUP, OnFilePrintSetup)
 ON_COMMAND_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16, OnOpenRecentFile)
 ON_UPDATE_COMMAND_UI(ID_FILE_MRU_FILE1, OnUpdateRecentFileMenu)
 END_MESSAGE_MAP()
@@ -276,6 +279,35 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
         return FALSE;
     }
     return TRUE;
+}
+
+BOOL CWinApp::GetPrinterDeviceDefaults(PRINTDLG* pPrintDlg) {
+    if (m_hDevNames == nullptr || m_hDevMode == nullptr) {
+        PRINTDLG pd;
+        if (!AfxGetToolkit().GetDefaultPrinter(pd) || pd.hDevNames == nullptr ||
+            pd.hDevMode == nullptr) {
+            return FALSE;
+        }
+        SelectPrinter(pd.hDevNames, pd.hDevMode);
+    }
+    pPrintDlg->hDevNames = m_hDevNames;
+    pPrintDlg->hDevMode = m_hDevMode;
+    return TRUE;
+}
+
+void CWinApp::SelectPrinter(HDEVNAMES hDevNames, HDEVMODE hDevMode, BOOL /*bFreeOld*/) {
+    m_hDevNames = std::move(hDevNames);
+    m_hDevMode = std::move(hDevMode);
+}
+
+void CWinApp::OnFilePrintSetup() {
+    PRINTDLG pd;
+    if (!GetPrinterDeviceDefaults(&pd)) {
+        AfxMessageBox(AfxLoadString(AFX_IDP_FAILED_TO_START_PRINT));
+        return;
+    }
+    pd.Flags = PD_PRINTSETUP;
+    AfxGetToolkit().RunPrintDialog(pd);
 }
 
 BOOL CWinApp::DoPromptFileName(CString& strFileName, UINT nIDSTitle, DWORD dwFlags,

@@ -8,6 +8,7 @@
 #include "framework/ui/CCommandLineInfo.h"
 #include "framework/ui/CWnd.h"
 #include "framework/ui/Messages.h"
+#include "framework/ui/PrinterSettings.h"
 
 class CCmdUI;
 class CDocTemplate;
@@ -89,6 +90,16 @@ class CWinApp : public CCmdTarget {
     BOOL DoPromptFileName(CString& strFileName, UINT nIDSTitle, DWORD dwFlags, BOOL bOpenFileDialog,
                           CDocTemplate* pTemplate);
 
+    // The application's printer and its settings, for the whole run: the handles in pd, taken
+    // from the system's default printer the first time. FALSE, pd unchanged, while the system
+    // has no printer.
+    BOOL GetPrinterDeviceDefaults(PRINTDLG* pPrintDlg);
+    // Makes these the application's printer and settings. The handles are shared: the old pair
+    // lives on for whoever still holds it, so bFreeOld changes nothing here.
+    void SelectPrinter(HDEVNAMES hDevNames, HDEVMODE hDevMode, BOOL bFreeOld = TRUE);
+    // ID_FILE_PRINT_SETUP: the printer-setup dialog on the application's printer.
+    void OnFilePrintSetup();
+
     // The command-line arguments after the program's name, in the file system's bytes.
     std::vector<CString> m_arguments;
     // The program's only top-level window once the first document made it; not owned.
@@ -113,6 +124,8 @@ class CWinApp : public CCmdTarget {
     BOOL BuildShellRegistration(ShellRegistrationInfo& info) const;
 
     std::vector<std::unique_ptr<CDocTemplate>> m_templates;
+    HDEVNAMES m_hDevNames;
+    HDEVMODE m_hDevMode;
     std::unique_ptr<CSettingsStore> m_pSettings;
     std::unique_ptr<CRecentFileList> m_pRecentFileList;
     UINT m_nDocumentIconID = 0;

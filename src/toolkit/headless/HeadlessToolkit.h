@@ -2,6 +2,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <variant>
@@ -10,6 +11,7 @@
 #include "framework/base/CString.h"
 #include "framework/base/types.h"
 #include "framework/ui/toolkit.h"
+#include "toolkit/headless/RecordingSurface.h"
 
 class CDialog;
 
@@ -92,8 +94,9 @@ class HeadlessToolkit : public Toolkit {
     // Hands one message to the framework as input, then idle processing.
     static void Input(MSG msg);
 
-    // The window input goes to: the innermost modal window, else the application's main
-    // window. Throws when there is none.
+    // The window input goes to: the innermost modal window, else the last window shown over
+    // the disabled main window (a progress dialog), else the application's main window.
+    // Throws when there is none.
     CWnd& GetActiveWindow() const;
 
     // --- state a test sets or reads --------------------------------------------------------------
@@ -120,6 +123,69 @@ class HeadlessToolkit : public Toolkit {
     void DefineCustomColor(int nIndex, COLORREF cr);
     void PickColor(COLORREF cr);
     void CancelColorDialog();
+    // --- printing (HeadlessPrinting.cpp) -----------------------------------------------------
+    // The system's printers, the first of them the default; none: the system has no printer.
+    // At first there is one, kDefaultPrinter.
+    static constexpr char kDefaultPrinter[] = "Headless Printer";
+    void SetPrinters(std::vector<CString> printers) { m_printers = std::move(printers); }
+    // The next print dialog: confirmed with all pages, with the range of pages, or cancelled.
+    void ConfirmPrintDialog();
+    void PrintPageRange(UINT nFromPage, UINT nToPage);
+    void CancelPrintDialog();
+    // The next printer-setup dialog: confirmed with the orientation and paper, or cancelled.
+    void ConfirmPrintSetup(short dmOrientation, short dmPaperSize = DMPAPER_A4);
+    void CancelPrintSetup();
+    // The open print preview's buttons: the next or previous page, one or two pages side by
+    // side, print, close. The preview plays these until print or close; any other step next
+    // fails it.
+    void PreviewNextPage();
+    void PreviewPreviousPage();
+    void PreviewTogglePages();
+    void PreviewPrint();
+    void PreviewClose();
+    // Input the program takes while it is busy, between the pages of a print job: each
+    // ProcessPendingInput plays the next of these steps when it is the script's next step,
+    // and nothing else plays them.
+    void QueueInputWhileBusy(std::string strDescription, std::function<void()> action);
+    // The progress dialog's button, pressed while the job prints.
+    void ClickButtonWhileBusy(int nID);
+
+    // A print or printer-setup dialog as it was opened.
+    struct ShownPrintDialog {
+        DWORD dwFlags = 0;
+        UINT nMinPage = 1;
+        UINT nMaxPage = 1;
+        DEVNAMES names;
+        DEVMODE mode;
+    };
+    // A print job as it was asked for, and its pages as they were drawn.
+    struct PrintedJob {
+        CString strDocName;
+        DEVNAMES names;
+        DEVMODE mode;
+        UINT nFromPage = 1;
+        UINT nToPage = 1;
+        PrintJobResult result = PrintJobResult::printed;
+        std::vector<RecordedPage> pages;
+    };
+    // A print preview as it was opened, each page as it was drawn (again at each change), and
+    // how it closed.
+    struct ShownPreview {
+        PrintPreviewRequest request;
+        std::vector<RecordedPage> pages;
+        PrintPreviewResult result;
+    };
+    const std::vector<ShownPrintDialog>& GetPrintDialogs() const noexcept { return m_printDialogs; }
+    const std::vector<PrintedJob>& GetPrintJobs() const noexcept { return m_printJobs; }
+    const std::vector<ShownPreview>& GetPreviews() const noexcept { return m_previews; }
+
+    BOOL GetDefaultPrinter(PRINTDLG& pd) override;
+    BOOL RunPrintDialog(PRINTDLG& pd) override;
+    PrintJobResult PrintDocument(const PrintJobRequest& request, PrintPageSource& source) override;
+    PrintPreviewResult RunPrintPreview(const PrintPreviewRequest& request,
+                                       PrintPageSource& source) override;
+    void ProcessPendingInput() override;
+
     // Whether every queued answer has been used.
     BOOL ScriptFinished() const noexcept { return m_script.empty(); }
 
@@ -172,7 +238,11 @@ class HeadlessToolkit : public Toolkit {
             popupChoice,
             defineColor,
             pickColor,
-            cancelColor
+            cancelColor,
+            printDialog,
+            setupDialog,
+            preview,
+            inputWhileBusy
         };
         Step(Kind kindOfStep, int nButtonOrID, CString strPathName)
             : kind(kindOfStep), nButton(nButtonOrID), strPath(std::move(strPathName)) {}
@@ -181,6 +251,10 @@ class HeadlessToolkit : public Toolkit {
         int nButton = 0;
         CString strPath;
         COLORREF crColor = 0;
+        UINT nFromPage = 0;  // a print dialog's range; 0: all pages
+        UINT nToPage = 0;
+        short dmOrientation = 0;  // a setup dialog's choice
+        short dmPaperSize = 0;
         std::function<void()> action;
         std::string strDescription;
     };
@@ -188,6 +262,8 @@ class HeadlessToolkit : public Toolkit {
     // The pop-up of the active window's menu bar holding the command, and its position
     // there; throws when there is none.
     std::pair<CMenu*, UINT> OpenMenuFor(UINT nID, CWnd& wnd);
+    BOOL IsPrinter(const CString& strName) const;
+    void QueuePreviewStep(int nAction);
 
     std::deque<Step> m_script;
     std::vector<Shown> m_shown;
@@ -200,4 +276,10 @@ class HeadlessToolkit : public Toolkit {
     BOOL m_bQuit = FALSE;
     int m_nQuitCode = 0;
     CPoint m_lastPopupPoint;
+    // The top-level windows there are, in the order they were made.
+    std::shared_ptr<std::vector<CWnd*>> m_pTopLevelWindows = std::make_shared<std::vector<CWnd*>>();
+    std::vector<CString> m_printers{kDefaultPrinter};
+    std::vector<ShownPrintDialog> m_printDialogs;
+    std::vector<PrintedJob> m_printJobs;
+    std::vector<ShownPreview> m_previews;
 };

@@ -78,8 +78,11 @@ int CharacterOf(UINT nVirtKey, BYTE fModifiers) {
 // --- windows and measures
 // -------------------------------------------------------------------------
 
-std::unique_ptr<WindowPeer> HeadlessToolkit::CreatePeer(CWnd& /*wnd*/) {
-    return std::make_unique<HeadlessPeer>();
+std::unique_ptr<WindowPeer> HeadlessToolkit::CreatePeer(CWnd& wnd) {
+    if ((wnd.GetStyle() & WS_CHILD) != 0) {
+        return std::make_unique<HeadlessPeer>();
+    }
+    return std::make_unique<HeadlessPeer>(m_pTopLevelWindows, wnd);
 }
 
 CRect HeadlessToolkit::GetClientInsets(DWORD dwStyle, DWORD dwExStyle, BOOL bMenu) {
@@ -237,6 +240,14 @@ CWnd& HeadlessToolkit::GetActiveWindow() const {
     CWnd* pMain = AfxGetMainWnd();
     if (pMain == nullptr || !pMain->IsWindowCreated()) {
         throw std::logic_error("input for a window, but no window is open");
+    }
+    if (!pMain->IsWindowEnabled()) {
+        const std::vector<CWnd*>& windows = *m_pTopLevelWindows;
+        for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+            if (*it != pMain && (*it)->IsWindowVisible() && (*it)->IsWindowEnabled()) {
+                return **it;
+            }
+        }
     }
     return *pMain;
 }

@@ -46,6 +46,19 @@ class WxToolkit : public Toolkit {
     // wxColourDialog (WxColorChooser.cpp).
     BOOL ChooseColor(ColorDialogRequest& request) override;
 
+    // --- printing (WxPrinting.cpp) -----------------------------------------------------------
+    // The print server's default printer (wx names it ""); TRUE even without a server, since
+    // a job into a file needs none.
+    BOOL GetDefaultPrinter(PRINTDLG& pd) override;
+    // GTK's print dialog, or its page setup dialog for PD_PRINTSETUP.
+    BOOL RunPrintDialog(PRINTDLG& pd) override;
+    // A port "FILE:<path>" writes a PDF file; otherwise GTK prints without its dialog, and
+    // failedToStart while no print server answers (GTK would wait for one without end).
+    PrintJobResult PrintDocument(const PrintJobRequest& request, PrintPageSource& source) override;
+    PrintPreviewResult RunPrintPreview(const PrintPreviewRequest& request,
+                                       PrintPageSource& source) override;
+    void ProcessPendingInput() override;
+
     // While a key event is with the framework, GetKeyState answers from its modifiers.
     class KeyEventModifiers {
       public:

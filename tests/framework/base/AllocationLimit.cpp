@@ -24,8 +24,7 @@ bool AllocationLimit::Exceeded() const noexcept {
     return g_bExceeded;
 }
 
-// The program's allocations pass through here; the array and no-throw forms of the standard
-// library call this one.
+// The program's allocations pass through here; the standard library's array forms call this one.
 void* operator new(std::size_t nSize) {
     if (nSize > g_nLimit) {
         g_bExceeded = true;
@@ -42,5 +41,19 @@ void operator delete(void* p) noexcept {
 }
 
 void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+// Replaced too because a sanitizer's own no-throw form would be paired with the free() above
+// (std::stable_sort's buffer is allocated without throwing).
+void* operator new(std::size_t nSize, const std::nothrow_t&) noexcept {
+    try {
+        return ::operator new(nSize);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+void operator delete(void* p, const std::nothrow_t&) noexcept {
     std::free(p);
 }

@@ -41,6 +41,10 @@ void DialogScript::ExpectFileDialog(std::function<int(wxFileDialog&)> step) {
     m_steps.push_back(Typed(std::move(step), "file dialog"));
 }
 
+void DialogScript::ExpectDialog(std::function<int(wxDialog&)> step) {
+    m_steps.push_back(std::move(step));
+}
+
 int DialogScript::Enter(wxDialog* dialog) {
     if (m_steps.empty()) {
         ADD_FAILURE() << "unexpected dialog \"" << dialog->GetTitle().utf8_str() << "\"";

@@ -20,6 +20,8 @@ class DialogScript : public wxModalDialogHook {
     // Each step looks at the dialog and returns what its ShowModal returns.
     void ExpectMessageBox(std::function<int(wxMessageDialog&)> step);
     void ExpectFileDialog(std::function<int(wxFileDialog&)> step);
+    // Any other kind of dialog (print, page setup), which the step looks at itself.
+    void ExpectDialog(std::function<int(wxDialog&)> step);
 
   protected:
     int Enter(wxDialog* dialog) override;

@@ -1,0 +1,187 @@
+// The printed address list: a ruled table of m_nRowsPerPage records a page, in printer dots.
+// Every position is a fixed number of dots; only the line heights come from the fonts as the
+// printer realises them.
+#include <array>
+
+#include "data/CPersonRecord.h"
+#include "data/CZokelDoc.h"
+#include "framework/base/CString.h"
+#include "framework/base/CTime.h"
+#include "framework/ui/CDC.h"
+#include "framework/ui/CFont.h"
+#include "framework/ui/CPrintInfo.h"
+#include "framework/ui/CWinApp.h"
+#include "framework/ui/ResourceText.h"
+#include "view/CZokelView.h"
+
+namespace {
+
+constexpr char kFaceName[] = "ＭＳ Ｐゴシック";
+
+struct FontSpec {
+    int nHeight;
+    int nWeight;
+    BOOL bUnderline;
+};
+
+constexpr FontSpec kTitleFont{150, FW_BOLD, TRUE};
+constexpr FontSpec kStampFont{90, FW_NORMAL, TRUE};
+constexpr FontSpec kHeadingFont{80, FW_BOLD, FALSE};
+constexpr FontSpec kBodyFont{70, FW_NORMAL, FALSE};
+
+constexpr int kTitleY = 10;
+constexpr int kTitleX = 700;
+constexpr int kFooterY = 2780;
+constexpr int kRuleLeft = 15;
+constexpr int kRuleRight = 4000;
+constexpr int kRowGap = 30;  // between a row's line and the next row's
+
+struct Column {
+    const char* pszHeading;
+    int x;  // of the heading and the cells
+    CString (CPersonRecord::*pGetText)() const;
+};
+
+// In the order the fields are always shown; each column has its rule just left of it.
+constexpr std::array<Column, 6> kColumns{{
+    {"氏名", 20, &CPersonRecord::GetName},
+    {"電話番号", 500, &CPersonRecord::GetTel},
+    {"携帯№", 1000, &CPersonRecord::GetMobile},
+    {"郵便番号", 1500, &CPersonRecord::GetZip},
+    {"住所１", 2000, &CPersonRecord::GetAddress1},
+    {"住所２", 3000, &CPersonRecord::GetAddress2},
+}};
+constexpr std::array<int, 7> kVerticalRules{15, 490, 990, 1490, 1990, 2990, kRuleRight};
+
+// A font of the table, selected while it lives; the font selected before comes back after.
+class SelectedFont {
+  public:
+    SelectedFont(CDC& dc, const FontSpec& spec) : m_dc(dc) {
+        m_font.CreateFont(spec.nHeight, 0, 0, 0, spec.nWeight, FALSE,
+                          static_cast<BYTE>(spec.bUnderline), FALSE, SHIFTJIS_CHARSET,
+                          OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                          DEFAULT_PITCH | FF_DONTCARE, AfxResourceText(kFaceName));
+        m_pOldFont = m_dc.SelectObject(&m_font);
+    }
+    SelectedFont(const SelectedFont&) = delete;
+    SelectedFont& operator=(const SelectedFont&) = delete;
+    ~SelectedFont() {
+        m_dc.SelectObject(m_pOldFont);
+        m_font.DeleteObject();
+    }
+
+    // The height of a line in this font on the device.
+    int LineHeight() const {
+        TEXTMETRIC metrics;
+        m_dc.GetTextMetrics(&metrics);
+        return metrics.tmHeight + metrics.tmExternalLeading;
+    }
+
+  private:
+    CDC& m_dc;
+    CFont m_font;
+    CFont* m_pOldFont = nullptr;
+};
+
+void DrawRule(CDC& dc, int x1, int y1, int x2, int y2) {
+    dc.MoveTo(x1, y1);
+    dc.LineTo(x2, y2);
+}
+
+CString Number(int n) {
+    CString strNumber;
+    strNumber.Format("%d", n);
+    return strNumber;
+}
+
+}  // namespace
+
+void CZokelView::ApplyPrintDefaults() {
+    CWinApp* pApp = AfxGetApp();
+    PRINTDLG pd;
+    if (pApp == nullptr || !pApp->GetPrinterDeviceDefaults(&pd)) {
+        return;
+    }
+    pd.hDevMode->dmPaperSize = DMPAPER_A4;
+    pd.hDevMode->dmOrientation = DMORIENT_LANDSCAPE;
+    pApp->SelectPrinter(pd.hDevNames, pd.hDevMode, TRUE);
+}
+
+BOOL CZokelView::OnPreparePrinting(CPrintInfo* pInfo) {
+    const int nRecords = GetDocument()->m_records.GetSize();
+    m_nPageCount = (nRecords + m_nRowsPerPage - 1) / m_nRowsPerPage;
+    pInfo->SetMaxPage(static_cast<UINT>(m_nPageCount));
+    // One stamp for every page of the job, however long a preview stays open.
+    const CTime now = CTime::GetCurrentTime();
+    m_strPrintDate.Format("%d/%.2d/%.2d", now.GetYear(), now.GetMonth(), now.GetDay());
+    m_strPrintTime.Format("%.2d:%.2d:%.2d", now.GetHour(), now.GetMinute(), now.GetSecond());
+    return DoPreparePrinting(pInfo);
+}
+
+void CZokelView::OnBeginPrinting(CDC* /*pDC*/, CPrintInfo* /*pInfo*/) {}
+
+void CZokelView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
+    CDC& dc = *pDC;
+    const CPersonArray& records = GetDocument()->m_records;
+    const int nRecords = records.GetSize();
+    const int nPage = static_cast<int>(pInfo->m_nCurPage);
+
+    int nTitleHeight = 0;
+    {
+        SelectedFont font(dc, kTitleFont);
+        nTitleHeight = font.LineHeight();
+        dc.TextOut(kTitleX, kTitleY, AfxResourceText("個人住所録一覧表"));
+    }
+    {
+        SelectedFont font(dc, kStampFont);
+        // The stamp's line ends where the title's line ends.
+        const int y = kTitleY + nTitleHeight - font.LineHeight();
+        dc.TextOut(2200, y, AfxResourceText("作成日"));
+        dc.TextOut(2500, y, m_strPrintDate);
+        dc.TextOut(3000, y, AfxResourceText("作成時間"));
+        dc.TextOut(3400, y, m_strPrintTime);
+    }
+    const int nTopRule = nTitleHeight + 40;
+    int nHeadingHeight = 0;
+    {
+        SelectedFont font(dc, kHeadingFont);
+        nHeadingHeight = font.LineHeight();
+        for (const Column& column : kColumns) {
+            dc.TextOut(column.x, nTitleHeight + 60, AfxResourceText(column.pszHeading));
+        }
+        DrawRule(dc, kRuleLeft, nTopRule, kRuleRight, nTopRule);
+        const int nHeadingRule = nTitleHeight + nHeadingHeight + 70;
+        DrawRule(dc, kRuleLeft, nHeadingRule, kRuleRight, nHeadingRule);
+    }
+
+    SelectedFont body(dc, kBodyFont);
+    const int nRowPitch = body.LineHeight() + kRowGap;
+    // A page without rows ends its columns at the rule under the headings.
+    int nLastRule = nTitleHeight + nHeadingHeight + 70;
+    int y = nTitleHeight + nHeadingHeight + 90;
+    for (int i = 0; i < m_nRowsPerPage; ++i) {
+        const int nIndex = (nPage - 1) * m_nRowsPerPage + i;
+        if (nIndex >= nRecords) {
+            break;
+        }
+        const CPersonRecord& record = *records.GetRecord(nIndex);
+        for (const Column& column : kColumns) {
+            dc.TextOut(column.x, y, (record.*column.pGetText)());
+        }
+        nLastRule = y + nRowPitch - 10;
+        DrawRule(dc, kRuleLeft, nLastRule, kRuleRight, nLastRule);
+        y += nRowPitch;
+    }
+    for (const int x : kVerticalRules) {
+        DrawRule(dc, x, nTopRule, x, nLastRule);
+    }
+    dc.TextOut(1700, kFooterY, AfxResourceText("ページ"));
+    dc.TextOut(2000, kFooterY, Number(nPage));
+    dc.TextOut(2070, kFooterY, AfxResourceText("/"));
+    dc.TextOut(2150, kFooterY, Number(m_nPageCount));
+    CListView::OnPrint(pDC, pInfo);
+}
+
+void CZokelView::OnEndPrinting(CDC* /*pDC*/, CPrintInfo* /*pInfo*/) {}
+
+void CZokelView::OnDraw(CDC* /*pDC*/) {}

@@ -1,0 +1,22 @@
+#pragma once
+// A print job written as a PDF file (the port "FILE:<path>"): A4 pages drawn through wx's
+// cairo renderer, which embeds the fonts, so that Japanese text survives. The file appears
+// only once the whole job is written; a failed or cancelled job leaves no file behind.
+#include "framework/base/CString.h"
+#include "framework/ui/PrintJob.h"
+
+class WxPdfJob {
+  public:
+    WxPdfJob(const CString& strPath, bool bLandscape);
+
+    // failedToStart when the file cannot be created or written.
+    PrintJobResult Print(PrintPageSource& source, UINT nFromPage, UINT nToPage);
+
+  private:
+    // Writes the pages into the open file: printed, cancelled by the source, or failedToStart
+    // when cairo or the file failed.
+    PrintJobResult WritePages(int fd, PrintPageSource& source, UINT nFromPage, UINT nToPage);
+
+    CString m_strPath;
+    bool m_bLandscape;
+};

@@ -1,0 +1,121 @@
+#include "toolkit/wx/WxPrintPreview.h"
+
+#include <algorithm>
+
+#include "toolkit/wx/WxPageGeometry.h"
+#include "toolkit/wx/WxPrintSurface.h"
+
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+#include <wx/gdicmn.h>
+
+namespace {
+
+// Around and between the pages, in pixels.
+constexpr int kMargin = 20;
+constexpr int kShadow = 4;
+// The scroll bars move in steps of this many pixels.
+constexpr int kScrollStep = 10;
+
+}  // namespace
+
+WxPrintPreview::WxPrintPreview(wxPrintout* pPrintout, wxPrintData& data, PrintPageSource& source,
+                               WxPreviewOutcome& outcome)
+    : wxPrintPreview(pPrintout, nullptr, &data),
+      m_source(source),
+      m_outcome(outcome),
+      m_bLandscape(data.GetOrientation() == wxLANDSCAPE) {}
+
+bool WxPrintPreview::Print(bool /*bInteractive*/) {
+    m_outcome.bPrint = true;
+    // Not at once: the preview goes with its frame, and the button that asked is still busy.
+    if (wxFrame* pFrame = GetFrame()) {
+        pFrame->CallAfter([pFrame] { pFrame->Close(); });
+    }
+    return true;
+}
+
+void WxPrintPreview::SetPagesShown(UINT nPages) {
+    m_outcome.nPagesShown = nPages;
+    if (wxPreviewCanvas* pCanvas = GetCanvas()) {
+        AdjustScrollbars(pCanvas);
+        pCanvas->Refresh();
+    }
+}
+
+bool WxPrintPreview::PaintPage(wxPreviewCanvas* pCanvas, wxDC& dc) {
+    if (m_outcome.nPagesShown < 2) {
+        return wxPrintPreview::PaintPage(pCanvas, dc);
+    }
+    const wxSize page = PagePixels(*pCanvas);
+    const wxSize area = TwoPagesArea(*pCanvas);
+    const wxSize client = pCanvas->GetClientSize();
+    int x = std::max(kMargin, (std::max(area.x, client.x) - (2 * page.x + kMargin)) / 2);
+    const int y = std::max(kMargin, (std::max(area.y, client.y) - page.y) / 2);
+    for (int nPage = GetCurrentPage(); nPage < GetCurrentPage() + 2; ++nPage) {
+        if (!GetPrintout()->HasPage(nPage)) {
+            break;
+        }
+        dc.SetPen(*wxBLACK_PEN);
+        dc.SetBrush(*wxBLACK_BRUSH);
+        dc.DrawRectangle(x + kShadow, y + kShadow, page.x, page.y);
+        dc.DrawRectangle(x - 1, y - 1, page.x + 2, page.y + 2);
+        dc.DrawBitmap(PageImage(nPage, page), x, y);
+        x += page.x + kMargin;
+    }
+    return true;
+}
+
+void WxPrintPreview::AdjustScrollbars(wxPreviewCanvas* pCanvas) {
+    if (m_outcome.nPagesShown < 2) {
+        wxPrintPreview::AdjustScrollbars(pCanvas);
+        return;
+    }
+    const wxSize area = TwoPagesArea(*pCanvas);
+    int nX = 0;
+    int nY = 0;
+    pCanvas->GetViewStart(&nX, &nY);
+    pCanvas->SetScrollbars(kScrollStep, kScrollStep, area.x / kScrollStep, area.y / kScrollStep, nX,
+                           nY, true);
+}
+
+wxSize WxPrintPreview::PagePixels(const wxWindow& canvas) const {
+    const wxSize dots = WxPageGeometry::A4Dots(m_bLandscape);
+    const wxSize ppi = canvas.GetDPI();
+    double dScale = GetZoom() / 100.0 / WxPageGeometry::kDotsPerInch;
+    // Two pages side by side fit the window: zooming in beyond that is for one page.
+    const wxSize client = canvas.GetClientSize();
+    const double dFitWidth = (client.x - 3.0 * kMargin) / 2 / (dots.x * ppi.x * dScale);
+    const double dFitHeight = (client.y - 2.0 * kMargin) / (dots.y * ppi.y * dScale);
+    dScale *= std::clamp(std::min(dFitWidth, dFitHeight), 0.05, 1.0);
+    return wxSize(static_cast<int>(dots.x * ppi.x * dScale),
+                  static_cast<int>(dots.y * ppi.y * dScale));
+}
+
+wxSize WxPrintPreview::TwoPagesArea(const wxWindow& canvas) const {
+    const wxSize page = PagePixels(canvas);
+    return wxSize(2 * page.x + 3 * kMargin, page.y + 2 * kMargin);
+}
+
+const wxBitmap& WxPrintPreview::PageImage(int nPage, wxSize pixels) {
+    if (pixels != m_imageSize) {
+        m_images.clear();
+        m_imageSize = pixels;
+    }
+    auto it = m_images.find(nPage);
+    if (it != m_images.end()) {
+        return it->second;
+    }
+    wxBitmap image(pixels);
+    {
+        wxMemoryDC dc(image);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        const wxSize dots = WxPageGeometry::A4Dots(m_bLandscape);
+        dc.SetUserScale(static_cast<double>(pixels.x) / dots.x,
+                        static_cast<double>(pixels.y) / dots.y);
+        WxPrintSurface surface(dc, dots, WxPrintSurface::Medium::screen);
+        m_source.DrawPage(surface, static_cast<UINT>(nPage));
+    }
+    return m_images.emplace(nPage, image).first->second;
+}

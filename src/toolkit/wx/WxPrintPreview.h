@@ -1,0 +1,44 @@
+#pragma once
+// wx's print preview, showing one page or two side by side, whose print button ends the
+// preview with the request to print (the caller prints, as a new job).
+#include <functional>
+#include <map>
+
+#include "framework/ui/PrintJob.h"
+
+#include <wx/bitmap.h>
+#include <wx/print.h>
+
+// What the preview's parts report to the one waiting for the preview to end.
+struct WxPreviewOutcome {
+    bool bPrint = false;
+    UINT nPagesShown = 1;
+    std::function<void()> onClosed;
+};
+
+class WxPrintPreview : public wxPrintPreview {
+  public:
+    // Takes the printout (wx deletes it with the preview).
+    WxPrintPreview(wxPrintout* pPrintout, wxPrintData& data, PrintPageSource& source,
+                   WxPreviewOutcome& outcome);
+
+    bool Print(bool bInteractive) override;
+    bool PaintPage(wxPreviewCanvas* pCanvas, wxDC& dc) override;
+    void AdjustScrollbars(wxPreviewCanvas* pCanvas) override;
+
+    UINT GetPagesShown() const { return m_outcome.nPagesShown; }
+    void SetPagesShown(UINT nPages);
+
+  private:
+    // A page of the two at the current zoom on this screen, in pixels.
+    wxSize PagePixels(const wxWindow& canvas) const;
+    // The page drawn by the source at that size; drawn once per size.
+    const wxBitmap& PageImage(int nPage, wxSize pixels);
+    wxSize TwoPagesArea(const wxWindow& canvas) const;
+
+    PrintPageSource& m_source;
+    WxPreviewOutcome& m_outcome;
+    bool m_bLandscape;
+    std::map<int, wxBitmap> m_images;
+    wxSize m_imageSize;
+};

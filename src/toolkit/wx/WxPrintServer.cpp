@@ -1,0 +1,92 @@
+#include "toolkit/wx/WxPrintServer.h"
+
+#include <fcntl.h>
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace WxPrintServer {
+
+namespace {
+
+constexpr int kConnectTimeoutMs = 500;
+constexpr const char* kDefaultSockets[] = {"/run/cups/cups.sock", "/var/run/cups/cups.sock"};
+constexpr const char* kDefaultPort = "631";
+
+// Connects without blocking for longer than the timeout.
+bool Connects(int nFamily, const sockaddr* pAddress, socklen_t nLength) {
+    const int fd = ::socket(nFamily, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        return false;
+    }
+    bool bConnected = ::connect(fd, pAddress, nLength) == 0;
+    if (!bConnected && errno == EINPROGRESS) {
+        pollfd waiting{fd, POLLOUT, 0};
+        int nError = 0;
+        socklen_t nSize = sizeof nError;
+        bConnected = ::poll(&waiting, 1, kConnectTimeoutMs) == 1 &&
+                     ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &nError, &nSize) == 0 && nError == 0;
+    }
+    ::close(fd);
+    return bConnected;
+}
+
+bool SocketAnswers(const std::string& strPath) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (strPath.size() >= sizeof address.sun_path) {
+        return false;
+    }
+    std::memcpy(address.sun_path, strPath.c_str(), strPath.size() + 1);
+    return Connects(AF_UNIX, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+}
+
+bool HostAnswers(const std::string& strHost, const std::string& strPort) {
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* pFound = nullptr;
+    if (::getaddrinfo(strHost.c_str(), strPort.c_str(), &hints, &pFound) != 0) {
+        return false;
+    }
+    bool bAnswers = false;
+    for (const addrinfo* p = pFound; p != nullptr && !bAnswers; p = p->ai_next) {
+        bAnswers = Connects(p->ai_family, p->ai_addr, p->ai_addrlen);
+    }
+    ::freeaddrinfo(pFound);
+    return bAnswers;
+}
+
+// CUPS_SERVER names a socket ("/path") or a host ("name" or "name:port").
+bool ConfiguredServerAnswers(const std::string& strServer) {
+    if (strServer.front() == '/') {
+        return SocketAnswers(strServer);
+    }
+    const std::string::size_type colon = strServer.rfind(':');
+    if (colon == std::string::npos) {
+        return HostAnswers(strServer, kDefaultPort);
+    }
+    return HostAnswers(strServer.substr(0, colon), strServer.substr(colon + 1));
+}
+
+}  // namespace
+
+bool IsReachable() {
+    if (const char* pszServer = std::getenv("CUPS_SERVER"); pszServer != nullptr && *pszServer) {
+        return ConfiguredServerAnswers(pszServer);
+    }
+    for (const char* pszSocket : kDefaultSockets) {
+        if (SocketAnswers(pszSocket)) {
+            return true;
+        }
+    }
+    return HostAnswers("localhost", kDefaultPort);
+}
+
+}  // namespace WxPrintServer

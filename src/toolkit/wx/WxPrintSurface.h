@@ -1,0 +1,42 @@
+#pragma once
+// A printed page (or the preview's image of one) over a wx device context whose logical unit
+// is one dot of a 360-dot-per-inch page, whatever the device's own resolution. Fonts are
+// sized by measuring them on this very context, so that a font asked for with a cell height
+// of 150 dots has a cell of 150 dots here, on a printer, a PDF page or a preview bitmap.
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "framework/ui/CFont.h"
+#include "framework/ui/DrawingSurface.h"
+
+#include <wx/dc.h>
+#include <wx/font.h>
+
+class WxPrintSurface : public DrawingSurface {
+  public:
+    // On paper a line is one dot wide; on a screen at least one pixel, however small the page.
+    enum class Medium { paper, screen };
+
+    // pageDots: the page's size in dots, for HORZRES and VERTRES.
+    WxPrintSurface(wxDC& dc, wxSize pageDots, Medium medium = Medium::paper);
+
+    void GetTextMetrics(const CFont& font, TEXTMETRIC& metrics) override;
+    void TextOut(const CFont& font, int x, int y, const CString& strText) override;
+    void Line(int x1, int y1, int x2, int y2) override;
+    int GetDeviceCaps(int nIndex) const override;
+
+  private:
+    // Face, height, weight, italic.
+    using FontKey = std::tuple<std::string, LONG, LONG, BYTE>;
+
+    // Selects the font into the context, sized for it.
+    void Select(const CFont& font);
+    wxFont Realise(const LOGFONT& logFont);
+    // Under the text just drawn at (x, y) in the selected font.
+    void Underline(const wxString& text, int x, int y);
+
+    wxDC& m_dc;
+    wxSize m_pageDots;
+    std::map<FontKey, wxFont> m_fonts;
+};

@@ -1,0 +1,555 @@
+// Printing on the real toolkit with a page source of the test's own: PDF files for a "FILE:"
+// port, the printer settings wx keeps, the 360-dot page on every kind of device and the
+// print preview with its bar.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "framework/base/CodePage.h"
+#include "framework/ui/CFont.h"
+#include "gui/support/DialogScript.h"
+#include "gui/support/PdfTools.h"
+#include "gui/support/PreviewScript.h"
+#include "gui/support/Screenshot.h"
+#include "toolkit/wx/WxLandscapeShift.h"
+#include "toolkit/wx/WxPageGeometry.h"
+#include "toolkit/wx/WxPreviewControlBar.h"
+#include "toolkit/wx/WxPrintPreview.h"
+#include "toolkit/wx/WxPrintServer.h"
+#include "toolkit/wx/WxPrintSurface.h"
+#include "toolkit/wx/WxPrinterSettings.h"
+#include "toolkit/wx/WxPrintout.h"
+#include "toolkit/wx/WxToolkit.h"
+
+#include <cairo.h>
+#include <wx/dcgraph.h>
+#include <wx/dcmemory.h>
+#include <wx/graphics.h>
+#include <wx/printdlg.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+CString Text(const char* pszUtf8) {
+    return CodePage::FromUtf8(pszUtf8);
+}
+
+CFont PrinterFont(int nHeight, int nWeight, BYTE bUnderline = FALSE) {
+    CFont font;
+    font.CreateFont(nHeight, 0, 0, 0, nWeight, FALSE, bUnderline, FALSE, SHIFTJIS_CHARSET, 0, 0, 0,
+                    0, Text("ＭＳ Ｐゴシック"));
+    return font;
+}
+
+// Pages with a rule down the left at x 15, a rule across at y 100 and "ページ n" at
+// (700, 10), counting what the toolkit asked for.
+class RuledPages : public PrintPageSource {
+  public:
+    void BeginPrinting(DrawingSurface& surface) override {
+        m_calls.push_back("begin");
+        surface.GetTextMetrics(m_font, m_beginMetrics);
+    }
+
+    BOOL DrawPage(DrawingSurface& surface, UINT nPage) override {
+        m_calls.push_back("page " + std::to_string(nPage));
+        surface.Line(15, 100, 15, 2700);
+        surface.Line(15, 100, 4000, 100);
+        surface.TextOut(m_font, 700, 10, Text("ページ") + CString(std::to_string(nPage).c_str()));
+        return nPage != m_nCancelOn;
+    }
+
+    void EndPrinting() override { m_calls.push_back("end"); }
+
+    std::vector<std::string> m_calls;
+    TEXTMETRIC m_beginMetrics;
+    UINT m_nCancelOn = 0;  // DrawPage answers FALSE on this page
+
+  private:
+    CFont m_font = PrinterFont(70, FW_NORMAL);
+};
+
+class WxPrinting : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char szTemplate[] = "/tmp/zokel-print-XXXXXX";
+        m_folder = ::mkdtemp(szTemplate);
+        AfxSetToolkit(&m_toolkit);
+    }
+
+    void TearDown() override {
+        AfxSetToolkit(nullptr);
+        fs::remove_all(m_folder);
+    }
+
+    PrintJobRequest FileJob(const fs::path& path, short nOrientation, UINT nFrom, UINT nTo) {
+        PrintJobRequest request;
+        request.hDevMode = std::make_shared<DEVMODE>();
+        request.hDevMode->dmOrientation = nOrientation;
+        request.hDevNames = std::make_shared<DEVNAMES>(
+            DEVNAMES{"", "", CString(("FILE:" + path.string()).c_str())});
+        request.strDocName = "book";
+        request.nFromPage = nFrom;
+        request.nToPage = nTo;
+        return request;
+    }
+
+    std::vector<std::string> FilesInFolder() const {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(m_folder)) {
+            names.push_back(entry.path().filename().string());
+        }
+        return names;
+    }
+
+    fs::path m_folder;
+    WxToolkit m_toolkit;
+};
+
+// --- PDF files ---------------------------------------------------------------------------------
+
+TEST_F(WxPrinting, AFilePortWritesTheChosenPagesOnA4InTheSettingsOrientation) {
+    struct Case {
+        short nOrientation;
+        double dWidth;
+        double dHeight;
+    };
+    for (const Case& c :
+         {Case{DMORIENT_LANDSCAPE, 841.89, 595.28}, Case{DMORIENT_PORTRAIT, 595.28, 841.89}}) {
+        SCOPED_TRACE(c.nOrientation == DMORIENT_LANDSCAPE ? "landscape" : "portrait");
+        const fs::path pdf = m_folder / "range.pdf";
+        RuledPages pages;
+        EXPECT_EQ(m_toolkit.PrintDocument(FileJob(pdf, c.nOrientation, 2, 3), pages),
+                  PrintJobResult::printed);
+
+        EXPECT_EQ(pages.m_calls, (std::vector<std::string>{"begin", "page 2", "page 3", "end"}));
+        EXPECT_EQ(PdfPageCount(pdf), 2);
+        const PdfPageSize size = PdfFirstPageSize(pdf);
+        EXPECT_NEAR(size.dWidth, c.dWidth, 0.5);
+        EXPECT_NEAR(size.dHeight, c.dHeight, 0.5);
+        const std::string strText = PdfText(pdf);
+        EXPECT_NE(strText.find("ページ2"), std::string::npos) << strText;
+        EXPECT_NE(strText.find("ページ3"), std::string::npos) << strText;
+        EXPECT_EQ(strText.find("ページ1"), std::string::npos) << strText;
+        EXPECT_EQ(FilesInFolder(), std::vector<std::string>{"range.pdf"});
+    }
+}
+
+TEST_F(WxPrinting, TextAndRulesLandOnTheirDotsCountedFromTheSheetsCorner) {
+    const fs::path pdf = m_folder / "dots.pdf";
+    RuledPages pages;
+    ASSERT_EQ(m_toolkit.PrintDocument(FileJob(pdf, DMORIENT_LANDSCAPE, 1, 1), pages),
+              PrintJobResult::printed);
+
+    // The text's cell has its top-left corner at (700, 10) dots: 140 by 2 points.
+    const std::vector<PdfWord> words = PdfWords(pdf, 1);
+    ASSERT_EQ(words.size(), 1u);
+    EXPECT_EQ(words[0].strText, "ページ1");
+    EXPECT_NEAR(words[0].dLeft, 700 / 5.0, 1.0);
+    EXPECT_NEAR(words[0].dTop, 10 / 5.0, 1.5);
+
+    // At 360 dots per inch a pixel is a dot: the rules are on their dots, one dot wide.
+    const wxImage page = RenderPdfPage(pdf.string(), 1, 360);
+    ASSERT_TRUE(page.IsOk());
+    EXPECT_NEAR(page.GetWidth(), 4209, 1);
+    EXPECT_NEAR(page.GetHeight(), 2976, 1);
+    for (int x = 10; x <= 20; ++x) {
+        EXPECT_EQ(IsDark(page, x, 1000), x == 15) << "x " << x;
+    }
+    for (int y = 95; y <= 105; ++y) {
+        EXPECT_EQ(IsDark(page, 2000, y), y == 100) << "y " << y;
+    }
+    EXPECT_FALSE(IsDark(page, 15, 2720)) << "the rule ends at 2700";
+}
+
+TEST_F(WxPrinting, ACancelledJobLeavesTheOldFileAsItWas) {
+    const fs::path pdf = m_folder / "old.pdf";
+    std::ofstream(pdf) << "the old file";
+    RuledPages pages;
+    pages.m_nCancelOn = 1;
+    EXPECT_EQ(m_toolkit.PrintDocument(FileJob(pdf, DMORIENT_LANDSCAPE, 1, 3), pages),
+              PrintJobResult::cancelled);
+
+    EXPECT_EQ(pages.m_calls, (std::vector<std::string>{"begin", "page 1", "end"}));
+    std::ifstream in(pdf);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the old file");
+    EXPECT_EQ(FilesInFolder(), std::vector<std::string>{"old.pdf"}) << "no half-written file";
+}
+
+TEST_F(WxPrinting, AFileThatCannotBeCreatedFailsToStart) {
+    RuledPages pages;
+    EXPECT_EQ(
+        m_toolkit.PrintDocument(
+            FileJob(m_folder / "no such folder" / "out.pdf", DMORIENT_LANDSCAPE, 1, 1), pages),
+        PrintJobResult::failedToStart);
+    EXPECT_TRUE(pages.m_calls.empty());
+}
+
+// --- the page loop wx drives ------------------------------------------------------------------
+
+// wx's print loop as it drives a printout, on an A4 landscape "printer" of 100 dots per inch
+// that draws into a bitmap: the source is begun once, sees each page fitted to the whole
+// sheet, and its cancel ends the job.
+TEST(WxPrintoutTest, APrinterPageShowsTheLayoutsDotsOnTheWholeSheetUntilTheSourceCancels) {
+    const wxSize sheetPixels(1169, 827);
+    wxBitmap sheet(sheetPixels);
+    wxMemoryDC dc(sheet);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    RuledPages pages;
+    pages.m_nCancelOn = 2;
+    WxPrintout printout(pages, "book", 1, 3, WxPrintout::Use::printing);
+    printout.SetDC(&dc);
+    printout.SetPPIScreen(100, 100);
+    printout.SetPPIPrinter(100, 100);
+    printout.SetPageSizePixels(sheetPixels.x, sheetPixels.y);
+    printout.SetPageSizeMM(297, 210);
+    printout.SetPaperRectPixels(wxRect(sheetPixels));
+
+    printout.OnBeginPrinting();
+    EXPECT_TRUE(printout.OnPrintPage(1));
+    EXPECT_FALSE(printout.OnPrintPage(2));
+    printout.OnEndPrinting();
+    printout.EndSource();  // as the toolkit does after wx's loop: the source ends only once
+
+    EXPECT_EQ(pages.m_calls, (std::vector<std::string>{"begin", "page 1", "page 2", "end"}));
+    EXPECT_TRUE(printout.WasCancelled());
+    EXPECT_NEAR(pages.m_beginMetrics.tmHeight, 70, 4);
+    dc.SelectObject(wxNullBitmap);
+    const wxImage image = sheet.ConvertToImage();
+    // The rule at x 15 of 4209 dots, a third of a pixel wide, greys the pixel 4 from the
+    // sheet's edge and no other.
+    for (int x = 0; x <= 10; ++x) {
+        EXPECT_EQ(image.GetRed(x, 400) < 250, x == 4) << "x " << x;
+    }
+}
+
+// --- printers ----------------------------------------------------------------------------------
+
+TEST_F(WxPrinting, WithoutAPrintServerAPrinterJobFailsToStartAtOnce) {
+    if (WxPrintServer::IsReachable()) {
+        GTEST_SKIP() << "a print server answers here";
+    }
+    PrintJobRequest request = FileJob(m_folder / "unused.pdf", DMORIENT_LANDSCAPE, 1, 1);
+    request.hDevNames->strDevice = "zokel-no-such-printer";
+    request.hDevNames->strOutput = "";
+    RuledPages pages;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(m_toolkit.PrintDocument(request, pages), PrintJobResult::failedToStart);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_TRUE(pages.m_calls.empty());
+}
+
+TEST_F(WxPrinting, TheDefaultPrinterIsAlwaysThereForFilesAndPreviews) {
+    PRINTDLG pd;
+    ASSERT_TRUE(m_toolkit.GetDefaultPrinter(pd));
+    ASSERT_NE(pd.hDevMode, nullptr);
+    ASSERT_NE(pd.hDevNames, nullptr);
+    EXPECT_NE(pd.hDevMode->pToolkitData, nullptr);
+    EXPECT_EQ(pd.hDevNames->strOutput, "");
+}
+
+// The print dialog starts on the application's settings and the pages there are; what the user
+// chooses there comes back in the handles and the range.
+TEST_F(WxPrinting, ThePrintDialogShowsTheSettingsAndReturnsTheChoice) {
+    PRINTDLG pd;
+    ASSERT_TRUE(m_toolkit.GetDefaultPrinter(pd));
+    pd.hDevMode->dmOrientation = DMORIENT_LANDSCAPE;
+    pd.hDevMode->dmPaperSize = DMPAPER_A4;
+    const HDEVMODE hShared = pd.hDevMode;
+    pd.Flags = PD_ALLPAGES | PD_NOSELECTION;
+    pd.nMinPage = 1;
+    pd.nMaxPage = 3;
+    pd.nFromPage = 1;
+    pd.nToPage = 3;
+    DialogScript dialogs;
+    dialogs.ExpectDialog([](wxDialog& dialog) {
+        auto* pPrint = dynamic_cast<wxPrintDialogBase*>(&dialog);
+        EXPECT_NE(pPrint, nullptr) << "not a print dialog";
+        if (pPrint == nullptr) {
+            return static_cast<int>(wxID_CANCEL);
+        }
+        wxPrintDialogData& data = pPrint->GetPrintDialogData();
+        EXPECT_EQ(data.GetMinPage(), 1);
+        EXPECT_EQ(data.GetMaxPage(), 3);
+        EXPECT_TRUE(data.GetAllPages());
+        EXPECT_FALSE(data.GetSelection());
+        EXPECT_EQ(data.GetPrintData().GetOrientation(), wxLANDSCAPE);
+        // The user asks for pages 2 to 3, portrait, twice.
+        data.SetAllPages(false);
+        data.SetFromPage(2);
+        data.SetToPage(3);
+        data.SetNoCopies(2);
+        data.GetPrintData().SetOrientation(wxPORTRAIT);
+        return static_cast<int>(wxID_OK);
+    });
+    ASSERT_TRUE(m_toolkit.RunPrintDialog(pd));
+
+    EXPECT_TRUE(pd.Flags & PD_PAGENUMS);
+    EXPECT_EQ(pd.nFromPage, 2);
+    EXPECT_EQ(pd.nToPage, 3);
+    EXPECT_EQ(pd.nCopies, 2);
+    EXPECT_EQ(pd.hDevMode, hShared) << "the choice goes into the shared settings";
+    EXPECT_EQ(hShared->dmOrientation, DMORIENT_PORTRAIT);
+    EXPECT_EQ(hShared->dmPaperSize, DMPAPER_A4);
+}
+
+TEST_F(WxPrinting, CancellingThePrinterSetupChangesNothing) {
+    PRINTDLG pd;
+    ASSERT_TRUE(m_toolkit.GetDefaultPrinter(pd));
+    pd.hDevMode->dmOrientation = DMORIENT_LANDSCAPE;
+    pd.hDevNames->strOutput = "FILE:/tmp/kept.pdf";
+    pd.Flags = PD_PRINTSETUP;
+    DialogScript dialogs;
+    dialogs.ExpectDialog([](wxDialog& dialog) {
+        auto* pSetup = dynamic_cast<wxPageSetupDialogBase*>(&dialog);
+        EXPECT_NE(pSetup, nullptr) << "not the page setup dialog";
+        if (pSetup != nullptr) {
+            // The user turns the page, then thinks better of it.
+            pSetup->GetPageSetupDialogData().GetPrintData().SetOrientation(wxPORTRAIT);
+        }
+        return static_cast<int>(wxID_CANCEL);
+    });
+    dialogs.ExpectDialog([](wxDialog& dialog) {
+        auto* pSetup = dynamic_cast<wxPageSetupDialogBase*>(&dialog);
+        EXPECT_NE(pSetup, nullptr) << "not the page setup dialog";
+        if (pSetup != nullptr) {
+            EXPECT_EQ(pSetup->GetPageSetupDialogData().GetPrintData().GetOrientation(),
+                      wxLANDSCAPE);
+            pSetup->GetPageSetupDialogData().GetPrintData().SetOrientation(wxPORTRAIT);
+        }
+        return static_cast<int>(wxID_OK);
+    });
+    EXPECT_FALSE(m_toolkit.RunPrintDialog(pd));
+    EXPECT_EQ(pd.hDevMode->dmOrientation, DMORIENT_LANDSCAPE);
+
+    EXPECT_TRUE(m_toolkit.RunPrintDialog(pd));
+    EXPECT_EQ(pd.hDevMode->dmOrientation, DMORIENT_PORTRAIT);
+    EXPECT_EQ(pd.hDevNames->strOutput, "FILE:/tmp/kept.pdf");
+}
+
+TEST(WxPrinterSettings, PaperOrientationCopiesAndPrinterCrossBothWays) {
+    struct Case {
+        short nPaper;
+        wxPaperSize wxPaper;
+        short nOrientation;
+        wxPrintOrientation wxOrientation;
+        short nCopies;
+        const char* pszPrinter;
+    };
+    const Case cases[] = {
+        {DMPAPER_A4, wxPAPER_A4, DMORIENT_LANDSCAPE, wxLANDSCAPE, 1, "office"},
+        {DMPAPER_LETTER, wxPAPER_LETTER, DMORIENT_PORTRAIT, wxPORTRAIT, 3, ""},
+        {DMPAPER_A3, wxPAPER_A3, DMORIENT_PORTRAIT, wxPORTRAIT, 2, "plotter"},
+        {DMPAPER_A5, wxPAPER_A5, DMORIENT_LANDSCAPE, wxLANDSCAPE, 1, "desk"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nPaper);
+        DEVMODE mode;
+        mode.dmPaperSize = c.nPaper;
+        mode.dmOrientation = c.nOrientation;
+        mode.dmCopies = c.nCopies;
+        DEVNAMES names{"", c.pszPrinter, "FILE:/tmp/kept.pdf"};
+        const wxPrintData data = WxPrinterSettings::ToPrintData(&mode, &names);
+        EXPECT_EQ(data.GetPaperId(), c.wxPaper);
+        EXPECT_EQ(data.GetOrientation(), c.wxOrientation);
+        EXPECT_EQ(data.GetNoCopies(), c.nCopies);
+        EXPECT_EQ(data.GetPrinterName().utf8_string(), c.pszPrinter);
+
+        DEVMODE back;
+        back.dmPaperSize = 0;
+        DEVNAMES backNames{"", "", "FILE:/tmp/kept.pdf"};
+        WxPrinterSettings::FromPrintData(data, back, backNames);
+        EXPECT_EQ(back.dmPaperSize, c.nPaper);
+        EXPECT_EQ(back.dmOrientation, c.nOrientation);
+        EXPECT_EQ(back.dmCopies, c.nCopies);
+        EXPECT_EQ(backNames.strDevice, c.pszPrinter);
+        EXPECT_EQ(backNames.strOutput, "FILE:/tmp/kept.pdf") << "a dialog chooses no file";
+    }
+}
+
+TEST(WxPrinterSettings, WhatOnlyWxKnowsLastsUntilTheNextDialog) {
+    wxPrintData chosen;
+    chosen.SetBin(wxPRINTBIN_MANUAL);
+    chosen.SetQuality(wxPRINT_QUALITY_DRAFT);
+    chosen.SetPaperId(wxPAPER_ENV_10);  // a paper the framework has no name for
+    DEVMODE mode;
+    DEVNAMES names;
+    WxPrinterSettings::FromPrintData(chosen, mode, names);
+    EXPECT_EQ(mode.dmPaperSize, 0);
+
+    // The application changes the orientation only; the rest comes back as chosen.
+    mode.dmOrientation = DMORIENT_LANDSCAPE;
+    const wxPrintData again = WxPrinterSettings::ToPrintData(&mode, &names);
+    EXPECT_EQ(again.GetBin(), wxPRINTBIN_MANUAL);
+    EXPECT_EQ(again.GetQuality(), wxPRINT_QUALITY_DRAFT);
+    EXPECT_EQ(again.GetPaperId(), wxPAPER_ENV_10);
+    EXPECT_EQ(again.GetOrientation(), wxLANDSCAPE);
+}
+
+// --- the 360-dot page ----------------------------------------------------------------------------
+
+// A font asked for with a cell of h dots has a cell of h dots, whatever the device's own
+// resolution: a preview at a quarter of the dots, a screen-sized bitmap, a PDF page.
+TEST(WxPrintSurfaceTest, FontCellsHaveTheHeightAskedForOnEveryDevice) {
+    const double scales[] = {0.25, 96.0 / 360, 1.0};
+    struct Font {
+        int nHeight;
+        int nWeight;
+        BYTE bUnderline;
+    };
+    const Font fonts[] = {
+        {150, FW_BOLD, TRUE}, {90, FW_NORMAL, TRUE}, {80, FW_BOLD, FALSE}, {70, FW_NORMAL, FALSE}};
+    for (double dScale : scales) {
+        wxBitmap bitmap(1200, 800);
+        wxMemoryDC dc(bitmap);
+        dc.SetUserScale(dScale, dScale);
+        WxPrintSurface surface(dc, WxPageGeometry::A4Dots(true));
+        EXPECT_EQ(surface.GetDeviceCaps(LOGPIXELSX), 360);
+        EXPECT_EQ(surface.GetDeviceCaps(LOGPIXELSY), 360);
+        EXPECT_EQ(surface.GetDeviceCaps(HORZRES), 4209);
+        EXPECT_EQ(surface.GetDeviceCaps(VERTRES), 2976);
+        for (const Font& f : fonts) {
+            SCOPED_TRACE(testing::Message() << "scale " << dScale << ", height " << f.nHeight);
+            TEXTMETRIC metrics;
+            surface.GetTextMetrics(PrinterFont(f.nHeight, f.nWeight, f.bUnderline), metrics);
+            EXPECT_NEAR(metrics.tmHeight, f.nHeight, 2 + 1 / dScale);
+            EXPECT_EQ(metrics.tmAscent + metrics.tmDescent, metrics.tmHeight);
+            EXPECT_GE(metrics.tmExternalLeading, 0);
+            EXPECT_EQ(metrics.tmWeight, f.nWeight);
+            EXPECT_GT(metrics.tmAveCharWidth, 0);
+            EXPECT_GE(metrics.tmMaxCharWidth, metrics.tmAveCharWidth);
+        }
+    }
+}
+
+TEST(WxLandscapeShiftTest, OnlyTheReleaseWithTheFaultIsCorrected) {
+    struct Case {
+        int nMajor, nMinor, nMicro;
+        bool bAffected;
+    };
+    for (const Case& c : {Case{3, 2, 2, true}, Case{3, 2, 1, false}, Case{3, 2, 3, false},
+                          Case{3, 3, 2, false}, Case{3, 1, 2, false}}) {
+        EXPECT_EQ(WxLandscapeShift::Affects(c.nMajor, c.nMinor, c.nMicro), c.bAffected)
+            << c.nMajor << "." << c.nMinor << "." << c.nMicro;
+    }
+}
+
+// A sheet whose page starts 7.87 mm to the right of the sheet's corner, as 3.2.2 prints it:
+// after the correction the rule at x 15 dots is 15 dots (3 points) from the sheet's edge.
+TEST(WxLandscapeShiftTest, TheCorrectionPutsThePageOnTheSheetsCorner) {
+    const WxPageGeometry::SizeInPoints sheet = WxPageGeometry::A4Points(true);
+    cairo_surface_t* pSheet = cairo_image_surface_create(
+        CAIRO_FORMAT_RGB24, static_cast<int>(sheet.dWidth), static_cast<int>(sheet.dHeight));
+    cairo_t* pCairo = cairo_create(pSheet);
+    cairo_set_source_rgb(pCairo, 1, 1, 1);
+    cairo_paint(pCairo);
+    const double dShiftPoints = 7.87 / 25.4 * 72;
+    cairo_translate(pCairo, dShiftPoints, 0);
+    {
+        wxGCDC dc(wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(pCairo));
+        dc.SetUserScale(72.0 / 360, 72.0 / 360);
+        WxLandscapeShift::Correct(dc, WxPageGeometry::A4Dots(true));
+        dc.SetPen(wxPen(*wxBLACK, 5));
+        dc.DrawLine(15, 100, 15, 2700);
+    }
+    cairo_surface_flush(pSheet);
+    const unsigned char* pPixels = cairo_image_surface_get_data(pSheet);
+    const int nStride = cairo_image_surface_get_stride(pSheet);
+    auto dark = [&](int x, int y) { return pPixels[y * nStride + x * 4] < 128; };
+    EXPECT_TRUE(dark(3, 200));
+    EXPECT_FALSE(dark(3 + static_cast<int>(dShiftPoints), 200));
+    cairo_destroy(pCairo);
+    cairo_surface_destroy(pSheet);
+}
+
+// --- the preview ---------------------------------------------------------------------------------
+
+class WxPreview : public WxPrinting {
+  protected:
+    PrintPreviewRequest Request(UINT nNumPages) {
+        PrintPreviewRequest request;
+        request.hDevMode = std::make_shared<DEVMODE>();
+        request.hDevMode->dmOrientation = DMORIENT_LANDSCAPE;
+        request.hDevNames = std::make_shared<DEVNAMES>();
+        request.strTitle = Text("住所録");
+        request.nMinPage = 1;
+        request.nMaxPage = 3;
+        request.nNumPages = nNumPages;
+        return request;
+    }
+
+    static WxPrintPreview& Preview(wxPreviewFrame& frame) {
+        return *dynamic_cast<WxPrintPreview*>(frame.GetControlBar()->GetPrintPreview());
+    }
+};
+
+TEST_F(WxPreview, TheUserPagesOnSwitchesToTwoPagesAndCloses) {
+    RuledPages pages;
+    PreviewScript script({
+        [](wxPreviewFrame& frame) {
+            EXPECT_EQ(frame.GetTitle().utf8_string(), "住所録");
+            EXPECT_EQ(Preview(frame).GetCurrentPage(), 1);
+            EXPECT_EQ(Preview(frame).GetPagesShown(), 1u);
+            EXPECT_TRUE(SaveScreenshot(frame, "preview-one-page.png"));
+            PressPreviewButton(frame, wxID_PREVIEW_NEXT);
+        },
+        [](wxPreviewFrame& frame) {
+            EXPECT_EQ(Preview(frame).GetCurrentPage(), 2);
+            PressPreviewButton(frame, WxPreviewControlBar::kPagesButtonId);
+        },
+        [](wxPreviewFrame& frame) {
+            EXPECT_EQ(Preview(frame).GetPagesShown(), 2u);
+            EXPECT_EQ(frame.GetControlBar()
+                          ->FindWindow(WxPreviewControlBar::kPagesButtonId)
+                          ->GetLabel()
+                          .utf8_string(),
+                      "1 ページ(&O)");
+            EXPECT_TRUE(SaveScreenshot(frame, "preview-two-pages.png"));
+            PressPreviewButton(frame, wxID_PREVIEW_ZOOM_IN);
+        },
+        [](wxPreviewFrame& frame) { PressPreviewButton(frame, wxID_PREVIEW_CLOSE); },
+    });
+    const PrintPreviewResult result = m_toolkit.RunPrintPreview(Request(1), pages);
+
+    EXPECT_TRUE(script.Finished());
+    EXPECT_FALSE(result.bPrint);
+    EXPECT_EQ(result.nNumPages, 2u);
+    // Begun once before any page and ended once after all of them, however often wx drew.
+    ASSERT_GE(pages.m_calls.size(), 4u);
+    EXPECT_EQ(pages.m_calls.front(), "begin");
+    EXPECT_EQ(pages.m_calls.back(), "end");
+    EXPECT_EQ(std::count(pages.m_calls.begin(), pages.m_calls.end(), "begin"), 1);
+    EXPECT_EQ(std::count(pages.m_calls.begin(), pages.m_calls.end(), "end"), 1);
+    for (const char* pszPage : {"page 1", "page 2", "page 3"}) {
+        EXPECT_NE(std::find(pages.m_calls.begin(), pages.m_calls.end(), pszPage),
+                  pages.m_calls.end())
+            << pszPage << " was never shown";
+    }
+    EXPECT_EQ(FindPreviewFrame(), nullptr);
+}
+
+TEST_F(WxPreview, ThePrintButtonEndsThePreviewWithTheRequestToPrint) {
+    RuledPages pages;
+    PreviewScript script({
+        [](wxPreviewFrame& frame) {
+            EXPECT_EQ(Preview(frame).GetPagesShown(), 2u) << "started as asked";
+            PressPreviewButton(frame, wxID_PREVIEW_PRINT);
+        },
+    });
+    const PrintPreviewResult result = m_toolkit.RunPrintPreview(Request(2), pages);
+
+    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(result.bPrint);
+    EXPECT_EQ(result.nNumPages, 2u);
+    EXPECT_EQ(pages.m_calls.back(), "end");
+}
+
+}  // namespace

@@ -1,0 +1,201 @@
+// The address book printed by the program itself: started with "/pt" and a "FILE:" port it
+// writes the book's pages as a PDF file and ends; the print preview shows the same pages, one
+// or two at a time, and remembers the choice.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/resources/AppResources.h"
+#include "data/CPersonRecord.h"
+#include "data/CZokelDoc.h"
+#include "framework/base/CArchive.h"
+#include "framework/base/CFile.h"
+#include "framework/base/CodePage.h"
+#include "framework/ui/CFrameWnd.h"
+#include "framework/ui/CView.h"
+#include "framework/ui/CommandIds.h"
+#include "gui/support/PdfTools.h"
+#include "gui/support/PreviewScript.h"
+#include "gui/support/Screenshot.h"
+#include "gui/support/WxLoop.h"
+#include "gui/support/ZokelWindowApp.h"
+#include "toolkit/wx/WxPreviewControlBar.h"
+#include "toolkit/wx/WxPrintPreview.h"
+#include "toolkit/wx/WxToolkit.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+CString Text(const char* pszUtf8) {
+    return CodePage::FromUtf8(pszUtf8);
+}
+
+// Person n (from 1) of a numbered book.
+CPersonRecord* Person(int n) {
+    const CString strNumber(std::to_string(n).c_str());
+    return new CPersonRecord(Text("山田 太郎") + strNumber, "03-1234-5678", "090-1111-2222",
+                             "100-0001", Text("東京都千代田区"), Text("ﾋﾞﾙ ") + strNumber);
+}
+
+void AddPeople(CZokelDoc& doc, int nCount) {
+    for (int n = 1; n <= nCount; ++n) {
+        doc.m_records.Add(Person(n));
+    }
+}
+
+fs::path WriteBook(const fs::path& folder, int nCount) {
+    const fs::path path = folder / "住所録.sc1";
+    CZokelDoc doc;
+    AddPeople(doc, nCount);
+    CFile file;
+    EXPECT_TRUE(file.Open(CString(path.string().c_str()), CFile::modeCreate | CFile::modeWrite));
+    CArchive ar(&file, CArchive::store);
+    doc.Serialize(ar);
+    ar.Close();
+    file.Close();
+    doc.m_records.DeleteAll();
+    return path;
+}
+
+std::string Quoted(const std::string& strText) {
+    return "'" + strText + "'";
+}
+
+// The program beside this test program, as the build puts them.
+std::string ProgramPath() {
+    return (fs::read_symlink("/proc/self/exe").parent_path() / "zokel").string();
+}
+
+struct Box {
+    int nLeft = 1 << 30;
+    int nTop = 1 << 30;
+    int nRight = -1;
+    int nBottom = -1;
+};
+
+Box DarkPixels(const wxImage& image) {
+    Box box;
+    for (int y = 0; y < image.GetHeight(); ++y) {
+        for (int x = 0; x < image.GetWidth(); ++x) {
+            if (IsDark(image, x, y)) {
+                box = Box{std::min(box.nLeft, x), std::min(box.nTop, y), std::max(box.nRight, x),
+                          std::max(box.nBottom, y)};
+            }
+        }
+    }
+    return box;
+}
+
+bool HasWord(const std::vector<PdfWord>& words, const std::string& strText) {
+    return std::any_of(words.begin(), words.end(),
+                       [&](const PdfWord& word) { return word.strText == strText; });
+}
+
+class WxProgramPrint : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char szTemplate[] = "/tmp/zokel-gui-print-XXXXXX";
+        m_folder = ::mkdtemp(szTemplate);
+        // The program keeps its settings and registers itself: here, not in the real home.
+        ::setenv("XDG_CONFIG_HOME", (m_folder / "config").c_str(), 1);
+        ::setenv("XDG_DATA_HOME", (m_folder / "data").c_str(), 1);
+    }
+    void TearDown() override { fs::remove_all(m_folder); }
+
+    fs::path m_folder;
+};
+
+TEST_F(WxProgramPrint, PrintingABookToAFileWritesItsTwoPagesAsAnA4LandscapePdf) {
+    const fs::path book = WriteBook(m_folder, 25);
+    const fs::path pdf = m_folder / "印刷.pdf";
+    const std::string strCommand = "timeout 20 " + Quoted(ProgramPath()) + " /pt " +
+                                   Quoted(book.string()) + " '' '' " +
+                                   Quoted("FILE:" + pdf.string());
+    ASSERT_EQ(std::system(strCommand.c_str()), 0) << strCommand;
+
+    ASSERT_EQ(PdfPageCount(pdf), 2);
+    const PdfPageSize size = PdfFirstPageSize(pdf);
+    EXPECT_NEAR(size.dWidth, 842, 0.5);
+    EXPECT_NEAR(size.dHeight, 595, 0.5);
+    const std::string strText = PdfText(pdf);
+    for (const char* pszText : {"個人住所録一覧表", "作成日", "作成時間", "氏名", "電話番号",
+                                "携帯№", "郵便番号", "住所１", "住所２", "ページ"}) {
+        EXPECT_NE(strText.find(pszText), std::string::npos) << pszText;
+    }
+    // 24 people on the first page, the 25th alone on the second.
+    const std::vector<PdfWord> first = PdfWords(pdf, 1);
+    const std::vector<PdfWord> second = PdfWords(pdf, 2);
+    EXPECT_TRUE(HasWord(first, "太郎24"));
+    EXPECT_FALSE(HasWord(first, "太郎25"));
+    EXPECT_TRUE(HasWord(second, "太郎25"));
+    EXPECT_FALSE(HasWord(second, "太郎1"));
+
+    // At 90 dots per inch a pixel is 4 of the layout's dots: everything lies between the
+    // left rule (x 15) and the right one (x 4000), the title (y 10) and the page number line
+    // (y 2780), well inside the sheet.
+    const wxImage page = RenderPdfPage(pdf.string(), 1, 90);
+    ASSERT_TRUE(page.IsOk());
+    const Box dark = DarkPixels(page);
+    EXPECT_GE(dark.nLeft, 15 / 4 - 1);
+    EXPECT_LE(dark.nLeft, 15 / 4 + 1);
+    EXPECT_LE(dark.nRight, 4000 / 4 + 1);
+    EXPECT_GE(dark.nTop, 10 / 4 - 1);
+    EXPECT_LE(dark.nBottom, (2780 + 80) / 4);
+
+    // At 360 dots per inch a pixel is a dot: the left rule is at x 15, and on the last page
+    // it ends at the rule under the one row there.
+    const wxImage last = RenderPdfPage(pdf.string(), 2, 360);
+    ASSERT_TRUE(last.IsOk());
+    const int nRowY = 400;  // inside the first row: below the headings' rule, above its own
+    EXPECT_TRUE(IsDark(last, 15, nRowY) || IsDark(last, 14, nRowY) || IsDark(last, 16, nRowY));
+    EXPECT_FALSE(IsDark(last, 10, nRowY));
+    EXPECT_FALSE(IsDark(last, 15, 1000)) << "the rules go no further than the last row";
+}
+
+TEST_F(WxProgramPrint, ThePreviewShowsTheFirstPageThenTwoAndRemembersTheChoice) {
+    WxToolkit toolkit;
+    AfxSetToolkit(&toolkit);
+    AddZokelResources();
+    auto app = std::make_unique<ZokelWindowApp>();
+    ASSERT_TRUE(app->InitInstance());
+    auto* pFrame = dynamic_cast<CFrameWnd*>(app->m_pMainWnd);
+    ASSERT_NE(pFrame, nullptr);
+    auto* pDoc = dynamic_cast<CZokelDoc*>(pFrame->GetActiveView()->GetDocument());
+    ASSERT_NE(pDoc, nullptr);
+    AddPeople(*pDoc, 25);
+    pDoc->UpdateAllViews(nullptr, 0, nullptr);
+    RunLoopFor(toolkit, 200);
+
+    auto preview = [](wxPreviewFrame& frame) -> WxPrintPreview& {
+        return *dynamic_cast<WxPrintPreview*>(frame.GetControlBar()->GetPrintPreview());
+    };
+    PreviewScript script({
+        [&](wxPreviewFrame& frame) {
+            EXPECT_EQ(preview(frame).GetCurrentPage(), 1);
+            EXPECT_EQ(preview(frame).GetMaxPage(), 2);
+            EXPECT_EQ(preview(frame).GetPagesShown(), 1u);
+            EXPECT_TRUE(SaveScreenshot(frame, "program-preview-one-page.png"));
+            PressPreviewButton(frame, WxPreviewControlBar::kPagesButtonId);
+        },
+        [&](wxPreviewFrame& frame) {
+            EXPECT_EQ(preview(frame).GetPagesShown(), 2u);
+            EXPECT_TRUE(SaveScreenshot(frame, "program-preview-two-pages.png"));
+            PressPreviewButton(frame, wxID_PREVIEW_CLOSE);
+        },
+    });
+    pFrame->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(app->m_nNumPreviewPages, 2u);
+
+    app.reset();
+    RunLoopFor(toolkit, 50);
+    AfxSetToolkit(nullptr);
+}
+
+}  // namespace
