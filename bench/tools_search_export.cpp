@@ -1,9 +1,11 @@
 // The tools on a 1,000,000-record book, on the headless toolkit. Search: the whole command as
 // the user runs it (dialog typed into, OK pressed), whose cost is the pass over every row that
 // compares one column and sets each row's selection; once for a name many people share and
-// once for a telephone number only a few have. Export: the list written as CSV, against the
-// same bytes sent to the same kind of file in one write, to show what the line-by-line
-// formatting and writing costs; "ratio" is export time over that one write.
+// once for a telephone number only a few have. Export: the list written as CSV (reading each
+// row's texts from the list, quoting, buffering, creating and closing the file), against the
+// very bytes it wrote sent to the same path through the same file class in one write, the
+// bytes already in memory and both paths warmed by a first export; "ratio" is export time
+// over that one write, so what is above 1 is the cost of reading and formatting the rows.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -80,13 +82,23 @@ void Export(benchmark::State& state) {
 
     double exportSeconds = 0;
     double writeSeconds = 0;
+    bool bExportFirst = true;
     for (auto _ : state) {
-        Clock::time_point start = Clock::now();
-        benchmark::DoNotOptimize(CListExporter::Export(list, strPath));
-        const double exported = SecondsSince(start);
-        start = Clock::now();
-        WriteOnce(strPath, bytes);
-        const double written = SecondsSince(start);
+        // Each replaces the file the other just wrote; the order alternates so that neither
+        // always meets the page cache in the state the other leaves it.
+        double exported = 0;
+        double written = 0;
+        for (int step = 0; step < 2; ++step) {
+            const Clock::time_point start = Clock::now();
+            if ((step == 0) == bExportFirst) {
+                benchmark::DoNotOptimize(CListExporter::Export(list, strPath));
+                exported = SecondsSince(start);
+            } else {
+                WriteOnce(strPath, bytes);
+                written = SecondsSince(start);
+            }
+        }
+        bExportFirst = !bExportFirst;
         state.SetIterationTime(exported);
         exportSeconds += exported;
         writeSeconds += written;
@@ -99,7 +111,8 @@ void Export(benchmark::State& state) {
 }
 
 BENCHMARK(Search)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(Export)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Enough rounds for the ratio to settle on a machine doing other work.
+BENCHMARK(Export)->UseManualTime()->MinTime(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "tools/CListExporter.h"
 
+#include <span>
+
 #include "framework/base/CFileException.h"
 #include "framework/base/CStdioFile.h"
 #include "framework/ui/CListCtrl.h"
@@ -25,8 +27,15 @@ int CListExporter::Export(const CListCtrl& list, const CString& strPath) {
         }
         writer.WriteLine(fields, kColumns);
         for (int r = 0; r < nRows; ++r) {
+            const std::span<const CString> texts = list.GetItemTexts(r);
+            if (texts.size() >= kColumns) {
+                writer.WriteLine(texts.data(), kColumns);
+                continue;
+            }
+            // A row kept narrower than the columns: its missing texts are empty.
             for (int c = 0; c < kColumns; ++c) {
-                fields[c] = list.GetItemText(r, c);
+                fields[c] = static_cast<size_t>(c) < texts.size() ? texts[static_cast<size_t>(c)]
+                                                                  : CString();
             }
             writer.WriteLine(fields, kColumns);
         }

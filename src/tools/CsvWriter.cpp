@@ -1,50 +1,74 @@
 #include "tools/CsvWriter.h"
 
-#include <string_view>
+#include <cstdint>
+#include <cstring>
 
 #include "framework/base/CStdioFile.h"
 
 namespace {
 
-// No trail byte of a double-byte character is below 0x40, so a byte scan finds only real
-// commas, quotes and line breaks.
-// One pass with a cheap first test: most bytes of a Japanese address are 0x40 or above.
+// The bytes that make a field quoted. All are below 0x40, and no trail byte of a double-byte
+// character is, so a byte scan finds only real commas, quotes and line breaks.
+constexpr std::uint64_t kSpecialBytes = (std::uint64_t{1} << ',') | (std::uint64_t{1} << '"') |
+                                        (std::uint64_t{1} << '\r') | (std::uint64_t{1} << '\n');
+constexpr std::uint64_t kOnes = 0x0101010101010101;
+
+// Whether one of the eight bytes of the word is the byte given (a zero byte in the word xor
+// that byte repeated).
+bool HasByte(std::uint64_t word, unsigned char by) {
+    const std::uint64_t v = word ^ (kOnes * by);
+    return ((v - kOnes) & ~v & (kOnes * 0x80)) != 0;
+}
+
+// Eight bytes a step, then byte by byte, with no branch per byte: a text mixes single- and
+// double-byte characters in no pattern a branch could predict.
 bool NeedsQuotes(std::string_view field) {
-    for (const char ch : field) {
-        const auto by = static_cast<unsigned char>(ch);
-        if (by < 0x40 && (by == ',' || by == '"' || by == '\r' || by == '\n')) {
+    const char* pch = field.data();
+    const char* const pEnd = pch + field.size();
+    for (; pEnd - pch >= 8; pch += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, pch, sizeof word);
+        if (HasByte(word, ',') | HasByte(word, '"') | HasByte(word, '\r') | HasByte(word, '\n')) {
             return true;
         }
     }
-    return false;
+    std::uint64_t nFound = 0;
+    for (; pch < pEnd; ++pch) {
+        const auto by = static_cast<unsigned char>(*pch);
+        nFound |= static_cast<std::uint64_t>(by < 0x40) & (kSpecialBytes >> (by & 0x3F));
+    }
+    return (nFound & 1) != 0;
 }
 
 }  // namespace
 
 void CsvWriter::WriteLine(const CString* pFields, int nCount) {
-    m_line.clear();
     for (int i = 0; i < nCount; ++i) {
         if (i > 0) {
-            m_line += ',';
+            m_file.Write(",", 1);
         }
-        AppendField(pFields[i]);
+        WriteField(pFields[i].View());
     }
-    m_line += "\r\n";
-    m_file.Write(m_line.data(), static_cast<UINT>(m_line.size()));
+    m_file.Write("\r\n", 2);
 }
 
-void CsvWriter::AppendField(const CString& strField) {
-    const std::string_view field = strField.View();
-    if (!NeedsQuotes(field)) {
-        m_line.append(field);
-        return;
+void CsvWriter::WriteField(std::string_view field) {
+    if (NeedsQuotes(field)) {
+        WriteQuoted(field);
+    } else {
+        m_file.Write(field.data(), static_cast<UINT>(field.size()));
     }
-    m_line += '"';
-    for (const char ch : field) {
-        if (ch == '"') {
-            m_line += '"';
-        }
-        m_line += ch;
+}
+
+void CsvWriter::WriteQuoted(std::string_view field) {
+    m_file.Write("\"", 1);
+    // Each run up to and including a quote, then that quote once more.
+    for (size_t nQuote = field.find('"'); nQuote != std::string_view::npos;
+         nQuote = field.find('"')) {
+        m_file.Write(field.data(), static_cast<UINT>(nQuote + 1));
+        m_file.Write("\"", 1);
+        field.remove_prefix(nQuote + 1);
     }
-    m_line += '"';
+    m_file.Write(field.data(), static_cast<UINT>(field.size()));
+    m_file.Write("\"", 1);
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include <string>
+#include <string_view>
 
 #include "framework/base/CString.h"
 
@@ -8,7 +8,7 @@ class CStdioFile;
 // Writes lines of comma-separated fields, each line ended by CR LF, in the texts' own bytes.
 // A field holding a comma, a double quote or a line break is enclosed in double quotes with
 // each double quote inside doubled, so that it reads back as one value; every other field
-// goes out as it is.
+// goes out as it is. The pieces go straight into the file's buffer, nothing is copied twice.
 class CsvWriter {
   public:
     explicit CsvWriter(CStdioFile& file) : m_file(file) {}
@@ -16,8 +16,8 @@ class CsvWriter {
     void WriteLine(const CString* pFields, int nCount);
 
   private:
-    void AppendField(const CString& strField);
+    void WriteField(std::string_view field);
+    void WriteQuoted(std::string_view field);
 
     CStdioFile& m_file;
-    std::string m_line;  // kept between lines so that its storage is reused
 };

@@ -31,8 +31,6 @@
 #include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/button.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/dialog.h>
 #include <wx/image.h>
 #include <wx/radiobut.h>
@@ -69,13 +67,8 @@ void LetGtkDraw() {
 // The colour on the screen in the middle of the window, as the user sees it, as #RRGGBB.
 std::string ColourOnScreenInside(wxWindow& window) {
     const wxRect rect = window.GetScreenRect();
-    wxBitmap picture(1, 1);
-    {
-        wxScreenDC screen;
-        wxMemoryDC memory(picture);
-        memory.Blit(0, 0, 1, 1, &screen, rect.GetX() + rect.GetWidth() / 2,
-                    rect.GetY() + rect.GetHeight() / 2);
-    }
+    const wxBitmap picture = GrabScreen(
+        wxRect(rect.GetX() + rect.GetWidth() / 2, rect.GetY() + rect.GetHeight() / 2, 1, 1));
     const wxImage image = picture.ConvertToImage();
     return wxColour(image.GetRed(0, 0), image.GetGreen(0, 0), image.GetBlue(0, 0))
         .GetAsString(wxC2S_HTML_SYNTAX)
@@ -249,9 +242,10 @@ TEST_F(WxToolDialogs, TheColourSamplesArePaintedInTheWorkingColoursAndCancelKeep
     CListColorDlg dialog;
     dialog.m_pView = m_pView;
     // Background sample, then text sample: on the screen as the list has them, then the
-    // widgets' colours after "デフォルト".
+    // widgets' colours after "デフォルト" and what the screen shows of them once GTK drew.
     std::vector<std::string> painted;
     std::vector<std::string> afterDefault;
+    std::vector<std::string> paintedAfterDefault;
     WhileOpen steps([&](CWnd& open) {
         wxWindow& back = Shown(open.GetDlgItem(IDC_BKCOLOR_SAMPLE));
         wxWindow& text = Shown(open.GetDlgItem(IDC_TEXTCOLOR_SAMPLE));
@@ -260,6 +254,8 @@ TEST_F(WxToolDialogs, TheColourSamplesArePaintedInTheWorkingColoursAndCancelKeep
         ClickShown(Shown(open.GetDlgItem(IDC_COLOR_DEFAULT)));
         afterDefault = {back.GetBackgroundColour().GetAsString(wxC2S_HTML_SYNTAX).utf8_string(),
                         text.GetBackgroundColour().GetAsString(wxC2S_HTML_SYNTAX).utf8_string()};
+        LetGtkDraw();
+        paintedAfterDefault = {ColourOnScreenInside(back), ColourOnScreenInside(text)};
         ClickShown(Shown(open.GetDlgItem(IDCANCEL)));
     });
 
@@ -267,6 +263,7 @@ TEST_F(WxToolDialogs, TheColourSamplesArePaintedInTheWorkingColoursAndCancelKeep
 
     EXPECT_EQ(painted, (std::vector<std::string>{"#FFFADC", "#000080"}));
     EXPECT_EQ(afterDefault, (std::vector<std::string>{"#FFFFFF", "#000000"}));
+    EXPECT_EQ(paintedAfterDefault, afterDefault) << "the samples are repainted at once";
     EXPECT_EQ(list.GetBkColor(), kCream) << "nothing reaches the list before OK";
     EXPECT_EQ(list.GetTextColor(), kNavy);
 }

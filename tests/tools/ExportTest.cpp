@@ -12,11 +12,13 @@
 #include "framework/base/CFileException.h"
 #include "framework/base/CodePage.h"
 #include "framework/ui/CDialog.h"
+#include "framework/ui/CListCtrl.h"
 #include "framework/ui/CWnd.h"
 #include "support/Cp932.h"
 #include "support/FailingFileSystem.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
+#include "tools/CListExporter.h"
 #include "view/ZokelViewFixture.h"
 
 namespace {
@@ -102,6 +104,68 @@ TEST_F(ExportTest, QuotesDoubleQuotesAndLineBreaksAndLeavesOtherFieldsBare) {
     const Bytes bytes = ReadFileBytes(PathOf("q.csv"));
     const std::string strRow(bytes.begin() + static_cast<long>(kHeader.size()), bytes.end());
     EXPECT_EQ(strRow, "\"a\"\"b\",\"line\r\nbreak\",,\"\"\"\",\"x,y\",plain\r\n");
+}
+
+// Long texts are looked through a word at a time: a comma, quote or line break counts at
+// every place, the first and last of a word and the short rest after the last whole word
+// included, and a long text without one goes out bare.
+TEST_F(ExportTest, QuotesALongTextWhereverItsSpecialByteFalls) {
+    struct Case {
+        std::string strText;     // as typed
+        std::string strWritten;  // its bytes in the file
+    };
+    const std::string strLong = "0123456789abcdefghij";    // 20 bytes: two words and a rest
+    const char kAddress[] = "東京都千代田区丸の内一丁目";  // 26 bytes, trail bytes of 0x40 up
+    std::vector<Case> cases = {{strLong, strLong}, {kAddress, Cp932(kAddress).ToStdString()}};
+    for (size_t nAt : {0, 7, 8, 15, 16, 19}) {
+        for (const char* pszByte : {",", "\r", "\n"}) {
+            std::string strText = strLong;
+            strText[nAt] = *pszByte;
+            cases.push_back({strText, "\"" + strText + "\""});
+        }
+        std::string strText = strLong;
+        strText[nAt] = '"';
+        cases.push_back(
+            {strText, "\"" + strText.substr(0, nAt) + "\"\"" + strText.substr(nAt + 1) + "\""});
+    }
+    m_doc.m_records.DeleteAll();
+    for (const Case& c : cases) {
+        AddRecord(m_doc.m_records, {c.strText, "", "", "", "", ""});
+    }
+    m_pView->OnInitialUpdate();
+    StartExport("long.csv");
+    m_toolkit.AnswerMessageBox(IDOK);
+
+    m_toolkit.Play();
+
+    std::string strExpected;
+    for (const Case& c : cases) {
+        strExpected += c.strWritten + ",,,,,\r\n";
+    }
+    const Bytes bytes = ReadFileBytes(PathOf("long.csv"));
+    EXPECT_EQ(std::string(bytes.begin() + static_cast<long>(kHeader.size()), bytes.end()),
+              strExpected);
+}
+
+// A list may hold rows laid out before all its columns existed: their missing texts are
+// written as empty fields, like the list shows them.
+TEST(ListExport, RowsAddedBeforeTheirColumnsHaveEmptyFieldsWhereTheyHoldNoText) {
+    CListCtrl list;
+    list.InsertItem(0, "early");
+    for (int c = 0; c < CListExporter::kColumns; ++c) {
+        list.InsertColumn(c, CString(std::string(1, static_cast<char>('a' + c)).c_str()));
+    }
+    list.SetItemText(0, 2, "x");
+    list.InsertItem(1, "late");
+    list.SetItemText(1, 5, "z");
+    TempFolder folder;
+    const CString strPath = folder.GetPath() + CString("/narrow.csv");
+
+    EXPECT_EQ(CListExporter::Export(list, strPath), 2);
+
+    const Bytes bytes = ReadFileBytes(strPath);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
+              "a,b,c,d,e,f\r\nearly,,x,,,\r\nlate,,,,,z\r\n");
 }
 
 TEST_F(ExportTest, TheHeaderAndRowsAreTheSameInEveryLayout) {

@@ -5,20 +5,18 @@ CStdioFile::~CStdioFile() {
 }
 
 BOOL CStdioFile::Open(const CString& strPath, UINT nOpenFlags, CFileException* pError) {
-    m_buffer.clear();
+    m_nBuffered = 0;
     return CFile::Open(strPath, nOpenFlags, pError);
 }
 
-void CStdioFile::Write(const void* pBuf, UINT nCount) {
-    if (m_buffer.size() + nCount > kBufferBytes) {
-        SendBuffer();
-    }
+void CStdioFile::WriteBeyondBuffer(const void* pBuf, UINT nCount) {
+    SendBuffer();
     if (nCount >= kBufferBytes) {
         CFile::Write(pBuf, nCount);
         return;
     }
-    const auto* pBytes = static_cast<const BYTE*>(pBuf);
-    m_buffer.insert(m_buffer.end(), pBytes, pBytes + nCount);
+    std::memcpy(m_pBuffer.get(), pBuf, nCount);
+    m_nBuffered = nCount;
 }
 
 void CStdioFile::WriteString(const CString& strLine) {
@@ -44,20 +42,16 @@ void CStdioFile::Close() {
 }
 
 void CStdioFile::Abort() noexcept {
-    m_buffer.clear();
+    m_nBuffered = 0;
     CFile::Abort();
 }
 
 void CStdioFile::SendBuffer() {
-    if (m_buffer.empty()) {
+    if (m_nBuffered == 0) {
         return;
     }
     // Emptied even when the write fails, so that a later Close does not send it again.
-    try {
-        CFile::Write(m_buffer.data(), static_cast<UINT>(m_buffer.size()));
-    } catch (...) {
-        m_buffer.clear();
-        throw;
-    }
-    m_buffer.clear();
+    const UINT nCount = m_nBuffered;
+    m_nBuffered = 0;
+    CFile::Write(m_pBuffer.get(), nCount);
 }

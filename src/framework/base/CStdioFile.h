@@ -1,5 +1,6 @@
 #pragma once
-#include <vector>
+#include <cstring>
+#include <memory>
 
 #include "framework/base/CFile.h"
 #include "framework/base/CString.h"
@@ -13,18 +14,30 @@ class CStdioFile : public CFile {
   public:
     static constexpr UINT kBufferBytes = 64 * 1024;
 
-    CStdioFile() = default;
+    CStdioFile() : m_pBuffer(std::make_unique_for_overwrite<BYTE[]>(kBufferBytes)) {}
     ~CStdioFile() override;
 
     BOOL Open(const CString& strPath, UINT nOpenFlags, CFileException* pError = nullptr) override;
-    void Write(const void* pBuf, UINT nCount) override;
+    // Inline and final, so that a writer of many small pieces (the fields of an export) pays
+    // a copy for each, not a call.
+    void Write(const void* pBuf, UINT nCount) final {
+        if (nCount <= kBufferBytes - m_nBuffered) {
+            std::memcpy(m_pBuffer.get() + m_nBuffered, pBuf, nCount);
+            m_nBuffered += nCount;
+            return;
+        }
+        WriteBeyondBuffer(pBuf, nCount);
+    }
     void WriteString(const CString& strLine);
     void Flush() override;
     void Close() override;
     void Abort() noexcept override;
 
   private:
+    // Write for bytes that do not fit beside those already buffered.
+    void WriteBeyondBuffer(const void* pBuf, UINT nCount);
     void SendBuffer();
 
-    std::vector<BYTE> m_buffer;
+    std::unique_ptr<BYTE[]> m_pBuffer;
+    UINT m_nBuffered = 0;
 };

@@ -146,6 +146,10 @@ CString CListCtrl::GetItemText(int nItem, int nSubItem) const {
     return IsItem(nItem) ? m_rows.GetText(nItem, nSubItem) : CString();
 }
 
+std::span<const CString> CListCtrl::GetItemTexts(int nItem) const {
+    return IsItem(nItem) ? m_rows.GetTexts(nItem) : std::span<const CString>();
+}
+
 UINT CListCtrl::GetItemState(int nItem, UINT nMask) const {
     return IsItem(nItem) ? m_rows.GetState(nItem) & nMask : 0;
 }

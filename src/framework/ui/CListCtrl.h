@@ -8,6 +8,7 @@
 // Its window is normally its own ("SysListView32"). A view whose window is the list (CListView)
 // hosts the control instead: the style, client area, peer and notifications are then the
 // host's, and this object's own CWnd part is never created.
+#include <span>
 #include <vector>
 
 #include "framework/base/CString.h"
@@ -84,6 +85,10 @@ class CListCtrl : public CWnd {
     BOOL SetItemText(int nItem, int nSubItem, const CString& strText);
     // Empty for a row or sub-item that does not exist.
     CString GetItemText(int nItem, int nSubItem) const;
+    // The row's texts, item text first, each sub-item at its index, found once for the whole
+    // row: what GetItemText gives for every sub-item the span holds, the ones past it being
+    // empty. An empty span for a row that does not exist. Valid until the list changes.
+    std::span<const CString> GetItemTexts(int nItem) const;
     // The state bits of nMask.
     UINT GetItemState(int nItem, UINT nMask) const;
     // Sets the bits of nMask to those of nState; nItem -1 does it to every row. At most one

@@ -70,6 +70,14 @@ const CString& ListRowStore::GetText(int nRow, int nSubItem) const {
     return block.texts[static_cast<size_t>(place.nOffset * block.nTextsPerRow + nSubItem)];
 }
 
+std::span<const CString> ListRowStore::GetTexts(int nRow) const {
+    const Place place = Locate(nRow);
+    const Block& block = m_blocks[static_cast<size_t>(place.nBlock)];
+    return std::span<const CString>(block.texts)
+        .subspan(static_cast<size_t>(place.nOffset * block.nTextsPerRow),
+                 static_cast<size_t>(block.nTextsPerRow));
+}
+
 void ListRowStore::SetText(int nRow, int nSubItem, const CString& strText) {
     const Place place = Locate(nRow);
     Block& block = m_blocks[static_cast<size_t>(place.nBlock)];

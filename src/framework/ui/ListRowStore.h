@@ -9,6 +9,7 @@
 // Each block keeps its texts in one array, a fixed number of texts per row, so filling a row
 // allocates nothing: CString keeps short texts inline and shares long ones by reference.
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "framework/base/CString.h"
@@ -35,6 +36,9 @@ class ListRowStore {
 
     // An empty text when the row has none in that place.
     const CString& GetText(int nRow, int nSubItem) const;
+    // Every text of the row, in sub-item order, found with one search; sub-items past its end
+    // have the empty text. Valid until the store changes.
+    std::span<const CString> GetTexts(int nRow) const;
     void SetText(int nRow, int nSubItem, const CString& strText);
 
     UINT GetState(int nRow) const;

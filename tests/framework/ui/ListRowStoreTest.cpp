@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -58,12 +59,18 @@ class StoreAndModel {
                 const ModelRow& row = m_model[static_cast<size_t>(i)];
                 ASSERT_EQ(m_store.GetState(i), row.nState) << "row " << i;
                 ASSERT_EQ(m_store.GetImage(i), row.nImage) << "row " << i;
+                // The whole row at once says the same, its missing places being empty.
+                const std::span<const CString> texts = m_store.GetTexts(i);
                 for (int t = 0; t < nTexts; ++t) {
                     const std::string expected = static_cast<size_t>(t) < row.texts.size()
                                                      ? row.texts[static_cast<size_t>(t)]
                                                      : "";
                     ASSERT_EQ(m_store.GetText(i, t).ToStdString(), expected)
                         << "row " << i << " text " << t;
+                    const std::string inRow = static_cast<size_t>(t) < texts.size()
+                                                  ? texts[static_cast<size_t>(t)].ToStdString()
+                                                  : "";
+                    ASSERT_EQ(inRow, expected) << "row " << i << " text " << t << " of the row";
                 }
             }
         }
