@@ -12,12 +12,24 @@ FailingFileSystem::~FailingFileSystem() {
     FileSystem::Install(nullptr);
 }
 
-bool FailingFileSystem::Fails(Call call) const {
+size_t FailingFileSystem::PositionOf(const std::vector<Call>& calls, Call call, int nth) {
+    int n = 0;
+    for (size_t i = 0; i < calls.size(); ++i) {
+        if (calls[i] == call && ++n == nth) {
+            return i;
+        }
+    }
+    return static_cast<size_t>(-1);
+}
+
+bool FailingFileSystem::Fails(Call call) {
+    m_calls.push_back(call);
+    const int n = ++m_counts[call];
     const auto it = m_failures.find(call);
-    if (it == m_failures.end()) {
+    if (it == m_failures.end() || (it->second.nth != 0 && it->second.nth != n)) {
         return false;
     }
-    errno = it->second;
+    errno = it->second.nErrno;
     return true;
 }
 
@@ -38,6 +50,18 @@ ssize_t FailingFileSystem::Write(int fd, const void* buf, size_t count) {
 
 int FailingFileSystem::Fsync(int fd) {
     return Fails(fsync) ? -1 : FileSystem::Fsync(fd);
+}
+
+int FailingFileSystem::Close(int fd) {
+    // A failing close still releases the descriptor, as it does on Linux.
+    const bool bFails = Fails(close);
+    const int nErrno = errno;
+    const int result = FileSystem::Close(fd);
+    if (bFails) {
+        errno = nErrno;
+        return -1;
+    }
+    return result;
 }
 
 int FailingFileSystem::Rename(const char* from, const char* to) {

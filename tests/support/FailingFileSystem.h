@@ -1,12 +1,14 @@
 #pragma once
 // The real file calls, except those a test tells to fail; installed for as long as it lives.
+#include <cstddef>
 #include <map>
+#include <vector>
 
 #include "framework/base/FileSystem.h"
 
 class FailingFileSystem : public FileSystem {
   public:
-    enum Call { access, createFile, read, write, fsync, rename };
+    enum Call { access, createFile, read, write, fsync, rename, close };
 
     FailingFileSystem();
     FailingFileSystem(const FailingFileSystem&) = delete;
@@ -14,18 +16,32 @@ class FailingFileSystem : public FileSystem {
     ~FailingFileSystem() override;
 
     // From now on every such call fails with the errno. createFile is an open that creates.
-    void Fail(Call call, int nErrno) { m_failures[call] = nErrno; }
+    void Fail(Call call, int nErrno) { m_failures[call] = {0, nErrno}; }
+    // Only the nth such call (counted from 1 since this object was made) fails.
+    void FailNth(Call call, int nth, int nErrno) { m_failures[call] = {nth, nErrno}; }
+    // The calls made so far, failed ones included, in their order.
+    const std::vector<Call>& GetCalls() const noexcept { return m_calls; }
+    // Where among the calls the nth one of that kind was made; npos when it never was.
+    static size_t PositionOf(const std::vector<Call>& calls, Call call, int nth);
 
     int Open(const char* path, int flags, mode_t mode) override;
     ssize_t Read(int fd, void* buf, size_t count) override;
     ssize_t Write(int fd, const void* buf, size_t count) override;
     int Fsync(int fd) override;
+    int Close(int fd) override;
     int Rename(const char* from, const char* to) override;
     int Access(const char* path, int mode) override;
 
   private:
-    // Whether the call is to fail; if so errno is set.
-    bool Fails(Call call) const;
+    struct Failure {
+        int nth;  // 0: every call
+        int nErrno;
+    };
 
-    std::map<Call, int> m_failures;
+    // Counts the call and tells whether it is to fail; if so errno is set.
+    bool Fails(Call call);
+
+    std::map<Call, Failure> m_failures;
+    std::map<Call, int> m_counts;
+    std::vector<Call> m_calls;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "support/Cp932.h"
@@ -48,7 +47,13 @@ Bytes ReadFileBytes(const CString& strPath) {
     if (!in) {
         throw std::runtime_error("cannot read " + strPath.ToStdString());
     }
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // In blocks: a byte at a time costs seconds over the big books of the crash tests.
+    Bytes bytes;
+    char block[64 * 1024];
+    while (in.read(block, sizeof block) || in.gcount() > 0) {
+        bytes.insert(bytes.end(), block, block + in.gcount());
+    }
+    return bytes;
 }
 
 void WriteFileBytes(const CString& strPath, const Bytes& bytes) {

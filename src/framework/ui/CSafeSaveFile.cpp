@@ -1,8 +1,10 @@
 #include "framework/ui/CSafeSaveFile.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <random>
 #include <string_view>
+#include <system_error>
 
 #include "framework/base/CFileException.h"
 #include "framework/ui/PathName.h"
@@ -11,15 +13,31 @@ namespace {
 
 // Enough to find a free name even in a folder that other saves keep busy.
 constexpr int kMaxNameAttempts = 100;
+constexpr size_t kSuffixLength = 6;
+constexpr std::string_view kSuffixChars =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::string_view kTempExtension = ".tmp";
+
+CString TemporaryPrefix(const CString& strTargetPath) {
+    return "." + PathName::FileName(strTargetPath) + ".";
+}
+
+// Whether the name is one that a save of the target gives its temporary file.
+bool IsTemporaryName(std::string_view name, std::string_view prefix) {
+    if (name.size() != prefix.size() + kSuffixLength + kTempExtension.size() ||
+        !name.starts_with(prefix) || !name.ends_with(kTempExtension)) {
+        return false;
+    }
+    const std::string_view suffix = name.substr(prefix.size(), kSuffixLength);
+    return suffix.find_first_not_of(kSuffixChars) == std::string_view::npos;
+}
 
 CString RandomSuffix() {
-    static constexpr std::string_view kChars =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     static std::mt19937 generator{std::random_device{}()};
-    std::uniform_int_distribution<size_t> pick(0, kChars.size() - 1);
+    std::uniform_int_distribution<size_t> pick(0, kSuffixChars.size() - 1);
     CString strSuffix;
-    for (int i = 0; i < 6; ++i) {
-        strSuffix += kChars[pick(generator)];
+    for (size_t i = 0; i < kSuffixLength; ++i) {
+        strSuffix += kSuffixChars[pick(generator)];
     }
     return strSuffix;
 }
@@ -31,6 +49,7 @@ CSafeSaveFile::CSafeSaveFile(const CString& strTargetPath) : m_strTargetPath(str
     const BOOL bTargetExists = CFile::GetStatus(m_strTargetPath, targetStatus);
     if (bTargetExists) {
         HoldTarget();
+        RemoveAbandonedTemporaries(PathName::Folder(m_strTargetPath));
     }
     CreateTemporary(PathName::Folder(m_strTargetPath));
     if (bTargetExists) {
@@ -57,10 +76,37 @@ void CSafeSaveFile::HoldTarget() {
     }
 }
 
+// Only while the target is held: every other save of it waits for the target before it makes its
+// temporary file, so none is under way. A writer holds its temporary file locked all the same,
+// and a locked one is left alone. Nothing here may fail the save: a leftover that cannot be
+// removed stays for a later one.
+void CSafeSaveFile::RemoveAbandonedTemporaries(const CString& strFolder) noexcept {
+    try {
+        const CString strPrefix = TemporaryPrefix(m_strTargetPath);
+        std::error_code error;
+        for (std::filesystem::directory_iterator it(strFolder.ToStdString(), error), end;
+             !error && it != end; it.increment(error)) {
+            const std::string strName = it->path().filename().string();
+            if (!IsTemporaryName(strName, strPrefix.View()) ||
+                it->symlink_status(error).type() != std::filesystem::file_type::regular) {
+                continue;
+            }
+            const CString strPath = strFolder + "/" + CString(std::string_view(strName));
+            CFile leftover;
+            if (leftover.Open(strPath, CFile::modeRead | CFile::shareExclusive)) {
+                leftover.Abort();
+                CFile::Remove(strPath);
+            }
+        }
+    } catch (...) {
+        // A leftover stays until a later save; this one goes on.
+    }
+}
+
 void CSafeSaveFile::CreateTemporary(const CString& strFolder) {
-    const CString strPrefix = strFolder + "/." + PathName::FileName(m_strTargetPath) + ".";
+    const CString strPrefix = strFolder + "/" + TemporaryPrefix(m_strTargetPath);
     for (int nAttempt = 1;; ++nAttempt) {
-        const CString strCandidate = strPrefix + RandomSuffix() + ".tmp";
+        const CString strCandidate = strPrefix + RandomSuffix() + CString(kTempExtension);
         CFileException error;
         if (m_temp.Open(
                 strCandidate,

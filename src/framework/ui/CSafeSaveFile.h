@@ -7,6 +7,8 @@
 // the real name. While the save runs, an existing target is held open with an exclusive lock,
 // which also reports a reader's lock or a write-protected file before anything is written.
 // Every failure throws CFileException; without Commit the temporary file is removed again.
+// A save that was killed leaves its temporary file behind; the next save of the same target
+// removes it.
 class CSafeSaveFile {
   public:
     explicit CSafeSaveFile(const CString& strTargetPath);
@@ -21,6 +23,7 @@ class CSafeSaveFile {
 
   private:
     void HoldTarget();
+    void RemoveAbandonedTemporaries(const CString& strFolder) noexcept;
     void CreateTemporary(const CString& strFolder);
     void Discard() noexcept;
 

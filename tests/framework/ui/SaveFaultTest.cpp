@@ -1,0 +1,140 @@
+// Saving a big book over its file while the disk fails, at every file call of the save in turn.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "support/FailingFileSystem.h"
+#include "support/NumberedBook.h"
+#include "support/ZokelAppTest.h"
+
+namespace {
+
+using Call = FailingFileSystem::Call;
+
+constexpr int kPeople = 1000;
+// Long addresses make the new file span several of the archive's buffers, so several writes.
+constexpr int kAddressBytes = 200;
+
+struct FaultyCall {
+    Call call;
+    const char* pszName;
+};
+const FaultyCall kFaultyCalls[] = {{FailingFileSystem::createFile, "creating a file"},
+                                   {FailingFileSystem::write, "write"},
+                                   {FailingFileSystem::fsync, "fsync"},
+                                   {FailingFileSystem::rename, "rename"},
+                                   {FailingFileSystem::close, "close"}};
+
+struct Cause {
+    int nErrno;
+    const char* pszName;
+    const char* pszMessage;  // after the path
+};
+const Cause kCauses[] = {
+    {ENOSPC, "ENOSPC", " へのｱｸｾｽ中にﾃﾞｨｽｸがいっぱいになりました。"},
+    {EIO, "EIO", " へのｱｸｾｽ中にﾊｰﾄﾞｳｪｱ I/O ｴﾗｰが報告されました。"},
+    {EACCES, "EACCES", " へのｱｸｾｽは拒否されました。"},
+};
+
+class SaveFaultTest : public ZokelAppTest {
+  protected:
+    void SetUp() override {
+        ZokelAppTest::SetUp();
+        m_oldBook = NumberedBookBytes(kPeople, "old");
+        m_newBook = NumberedBookBytes(kPeople, "new", kAddressBytes);
+        m_strBook = WriteFile("book.sc1", m_oldBook);
+        m_app->OpenDocumentFile(m_strBook);
+        ASSERT_TRUE(MessageTexts().empty());
+    }
+
+    // The user has replaced every person of the open book and not saved yet.
+    void ChangeEveryPerson() {
+        WriteFileBytes(m_strBook, m_oldBook);
+        Doc().m_records.DeleteAll();
+        AddNumberedPeople(Doc().m_records, kPeople, "new", kAddressBytes);
+        Doc().SetModifiedFlag(TRUE);
+    }
+
+    // The file calls of a save that nothing disturbs.
+    std::vector<Call> CallsOfACleanSave() {
+        ChangeEveryPerson();
+        FailingFileSystem watcher;
+        Doc().OnFileSave();
+        EXPECT_EQ(ReadFileBytes(m_strBook), m_newBook);
+        return watcher.GetCalls();
+    }
+
+    void ExpectSaved() {
+        EXPECT_EQ(ReadFileBytes(m_strBook), m_newBook);
+        EXPECT_EQ(m_folder.FileNames(), std::vector<std::string>{"book.sc1"}) << "no leftovers";
+        EXPECT_FALSE(Doc().IsModified());
+    }
+
+    Bytes m_oldBook;
+    Bytes m_newBook;
+    CString m_strBook;
+};
+
+// Up to the moment the new file replaces the old one, a fault fails the save: it is reported
+// once with its cause, the old file stays as it was, the temporary file goes, the changes still
+// count, and the next save succeeds. After that moment the new book is in place and the save
+// stands, since reporting it as failed would have the user save a book already saved.
+TEST_F(SaveFaultTest, EveryFailingFileCallLeavesTheOldFileOrTheNewOneAndNothingElse) {
+    const std::vector<Call> cleanCalls = CallsOfACleanSave();
+    // A save that wrote the file in place would have no such moment: all of it counts as before.
+    size_t nReplaced = FailingFileSystem::PositionOf(cleanCalls, FailingFileSystem::rename, 1);
+    if (nReplaced == static_cast<size_t>(-1)) {
+        nReplaced = cleanCalls.size();
+    }
+    ASSERT_NE(FailingFileSystem::PositionOf(cleanCalls, FailingFileSystem::write, 2),
+              static_cast<size_t>(-1))
+        << "the book takes several writes";
+    int nFaultPoints = 0;
+    for (const FaultyCall& faulty : kFaultyCalls) {
+        for (const Cause& cause : kCauses) {
+            for (int nth = 1;; ++nth) {
+                const size_t nPosition =
+                    FailingFileSystem::PositionOf(cleanCalls, faulty.call, nth);
+                if (nPosition == static_cast<size_t>(-1)) {
+                    break;
+                }
+                SCOPED_TRACE(std::string(faulty.pszName) + " #" + std::to_string(nth) +
+                             " fails with " + cause.pszName);
+                ++nFaultPoints;
+                const bool bFails = nPosition <= nReplaced;
+                ChangeEveryPerson();
+                const size_t nShownBefore = MessageTexts().size();
+                if (bFails) {
+                    m_toolkit.AnswerMessageBox(IDOK);
+                }
+                {
+                    FailingFileSystem disk;
+                    disk.FailNth(faulty.call, nth, cause.nErrno);
+                    Doc().OnFileSave();
+                }
+                if (!bFails) {
+                    EXPECT_EQ(MessageTexts().size(), nShownBefore);
+                    ExpectSaved();
+                    continue;
+                }
+                ASSERT_EQ(MessageTexts().size(), nShownBefore + 1) << "reported exactly once";
+                EXPECT_EQ(MessageTexts().back(), Utf8(m_strBook) + cause.pszMessage);
+                EXPECT_EQ(ReadFileBytes(m_strBook), m_oldBook);
+                EXPECT_EQ(m_folder.FileNames(), std::vector<std::string>{"book.sc1"});
+                EXPECT_TRUE(Doc().IsModified());
+                EXPECT_TRUE(SaveEnabled());
+
+                Doc().OnFileSave();
+
+                EXPECT_EQ(MessageTexts().size(), nShownBefore + 1);
+                ExpectSaved();
+            }
+        }
+    }
+    std::cout << "[ fault points ] " << nFaultPoints << " failing file calls of a save tried\n";
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+// Exporting a big list over an existing CSV file while the disk fails, at every file call of
+// the export in turn.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/resource.h"
+#include "framework/base/CodePage.h"
+#include "framework/ui/toolkit.h"
+#include "support/Cp932.h"
+#include "support/FailingFileSystem.h"
+#include "support/FileBytes.h"
+#include "support/TempFolder.h"
+#include "view/ZokelViewFixture.h"
+
+namespace {
+
+using Call = FailingFileSystem::Call;
+
+constexpr int kPeople = 1000;
+const char kDiskFull[] = " へのｱｸｾｽ中にﾃﾞｨｽｸがいっぱいになりました。";
+
+struct FaultyCall {
+    Call call;
+    const char* pszName;
+};
+// The export neither syncs nor renames; they stay in the table so that a change that makes it
+// do so is tried as well.
+const FaultyCall kFaultyCalls[] = {{FailingFileSystem::createFile, "creating the file"},
+                                   {FailingFileSystem::write, "write"},
+                                   {FailingFileSystem::fsync, "fsync"},
+                                   {FailingFileSystem::rename, "rename"},
+                                   {FailingFileSystem::close, "close"}};
+
+struct Cause {
+    int nErrno;
+    const char* pszName;
+    const char* pszMessage;  // after the path, when the file cannot be created
+};
+const Cause kCauses[] = {
+    {ENOSPC, "ENOSPC", kDiskFull},
+    {EIO, "EIO", " へのｱｸｾｽ中にﾊｰﾄﾞｳｪｱ I/O ｴﾗｰが報告されました。"},
+    {EACCES, "EACCES", " へのｱｸｾｽは拒否されました。"},
+};
+
+const Bytes kOldCsv = Hex("4f 4c 44 0d 0a");
+
+class ExportFaultTest : public ZokelViewFixture {
+  protected:
+    void SetUp() override {
+        ZokelViewFixture::SetUp();
+        OpenBook(kPeople);
+        m_strCsv = CodePage::TextToPath(FolderText() + CString("/list.csv"));
+    }
+
+    CString FolderText() const { return CodePage::PathToText(m_folder.GetPath()); }
+    std::vector<std::string> MessageTexts() const {
+        std::vector<std::string> texts;
+        for (const MessageBoxRequest& box : m_toolkit.GetMessageBoxes()) {
+            texts.push_back(Utf8(box.strText));
+        }
+        return texts;
+    }
+
+    // The user has unsaved changes and exports the list over list.csv, agreeing to replace it;
+    // the disk fails as the caller set up. Returns the messages shown after the question.
+    std::vector<std::string> ExportOverTheOldFile() {
+        WriteFileBytes(m_strCsv, kOldCsv);
+        m_doc.SetModifiedFlag(TRUE);
+        const size_t nShownBefore = m_toolkit.GetMessageBoxes().size();
+        m_toolkit.QueueInput("the export command", [this] { ChooseCommand(ID_TOOL_EXPORT); });
+        m_toolkit.TypeTextInto(IDC_EXPORT_FILENAME, "list.csv");
+        m_toolkit.TypeTextInto(IDC_EXPORT_FOLDER, FolderText());
+        m_toolkit.ClickButton(IDOK);
+        m_toolkit.AnswerMessageBox(IDOK);  // replace it
+        m_toolkit.AnswerMessageBox(IDOK);  // the outcome
+
+        m_toolkit.Play();
+
+        EXPECT_TRUE(m_toolkit.ScriptFinished());
+        EXPECT_TRUE(m_doc.IsModified()) << "the export leaves the book alone";
+        std::vector<std::string> shown = MessageTexts();
+        shown.erase(shown.begin(), shown.begin() + static_cast<long>(nShownBefore));
+        if (!shown.empty()) {
+            EXPECT_EQ(shown.front(), "このファイルは既に存在します。\r\n\r\n上書きしますか？");
+            shown.erase(shown.begin());
+        }
+        return shown;
+    }
+
+    std::string Success() const {
+        return std::to_string(kPeople) + "件のレコードを [ " + Utf8(FolderText()) +
+               "/list.csv ] へ出力しました。";
+    }
+
+    TempFolder m_folder;
+    CString m_strCsv;
+};
+
+// A fault from the moment the file is created on fails the export: it is reported once, with
+// the stop icon and the message of its cause (a write or the close always counts as a full
+// disk), no success is claimed, no other file appears, and the next export writes the whole
+// list. What stays under the name is the old file or the lines written so far, never a mix.
+// A fault while the dialog only looks at the existing file is no reason to fail.
+TEST_F(ExportFaultTest, EveryFailingFileCallIsReportedOnceAndTheNextExportSucceeds) {
+    std::vector<Call> cleanCalls;
+    {
+        FailingFileSystem watcher;
+        ASSERT_EQ(ExportOverTheOldFile(), std::vector<std::string>{Success()});
+        cleanCalls = watcher.GetCalls();
+    }
+    const Bytes wholeCsv = ReadFileBytes(m_strCsv);
+    const size_t nCreated =
+        FailingFileSystem::PositionOf(cleanCalls, FailingFileSystem::createFile, 1);
+    ASSERT_NE(nCreated, static_cast<size_t>(-1));
+    ASSERT_NE(FailingFileSystem::PositionOf(cleanCalls, FailingFileSystem::write, 2),
+              static_cast<size_t>(-1))
+        << "the list takes several writes";
+    int nFaultPoints = 0;
+    for (const FaultyCall& faulty : kFaultyCalls) {
+        for (const Cause& cause : kCauses) {
+            for (int nth = 1;; ++nth) {
+                const size_t nPosition =
+                    FailingFileSystem::PositionOf(cleanCalls, faulty.call, nth);
+                if (nPosition == static_cast<size_t>(-1)) {
+                    break;
+                }
+                SCOPED_TRACE(std::string(faulty.pszName) + " #" + std::to_string(nth) +
+                             " fails with " + cause.pszName);
+                ++nFaultPoints;
+                std::vector<std::string> outcome;
+                {
+                    FailingFileSystem disk;
+                    disk.FailNth(faulty.call, nth, cause.nErrno);
+                    outcome = ExportOverTheOldFile();
+                }
+                EXPECT_EQ(m_folder.FileNames(), std::vector<std::string>{"list.csv"});
+                if (nPosition < nCreated) {
+                    EXPECT_EQ(outcome, std::vector<std::string>{Success()});
+                    EXPECT_EQ(ReadFileBytes(m_strCsv), wholeCsv);
+                    continue;
+                }
+                const char* pszMessage =
+                    faulty.call == FailingFileSystem::createFile ? cause.pszMessage : kDiskFull;
+                EXPECT_EQ(outcome,
+                          std::vector<std::string>{Utf8(FolderText()) + "/list.csv" + pszMessage});
+                EXPECT_EQ(m_toolkit.GetMessageBoxes().back().nType,
+                          static_cast<UINT>(MB_OK | MB_ICONSTOP));
+                const Bytes left = ReadFileBytes(m_strCsv);
+                const bool bOld = left == kOldCsv;
+                const bool bBeginning = left.size() <= wholeCsv.size() &&
+                                        std::equal(left.begin(), left.end(), wholeCsv.begin());
+                EXPECT_TRUE(bOld || bBeginning) << left.size() << " bytes of neither";
+
+                EXPECT_EQ(ExportOverTheOldFile(), std::vector<std::string>{Success()});
+                EXPECT_EQ(ReadFileBytes(m_strCsv), wholeCsv);
+            }
+        }
+    }
+    std::cout << "[ fault points ] " << nFaultPoints << " failing file calls of an export tried\n";
+}
+
+}  // namespace
