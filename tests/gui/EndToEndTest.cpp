@@ -1,0 +1,471 @@
+// A whole session with the real program, driven from outside through the X server with
+// xdotool, the way a person at the keyboard drives it: register two people through the menu
+// and the entry dialog, save with Ctrl+S through the save dialog, quit, start again with the
+// saved book and export it through the export dialog. The book and the CSV file must hold
+// exactly the bytes their formats give for what was typed. A picture of the screen after
+// each step goes to build/artifacts/end-to-end.
+//
+// There is no window manager under Xvfb: a window that opens does not always get the
+// keyboard focus, so every step gives it to the window it types into (xdotool windowfocus).
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <wx/image.h>
+
+// Last: Xlib defines macros (None, Status, ...) that other headers use as names.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using Clock = std::chrono::steady_clock;
+
+Bytes Hex(const char* pszHex) {
+    Bytes bytes;
+    std::istringstream in(pszHex);
+    for (std::string strByte; in >> strByte;) {
+        bytes.push_back(static_cast<std::uint8_t>(std::stoul(strByte, nullptr, 16)));
+    }
+    return bytes;
+}
+
+// Bytes as hexadecimal text, so that a failure shows where two files part.
+std::string HexText(const Bytes& bytes) {
+    std::string strText;
+    for (std::uint8_t b : bytes) {
+        char szByte[4];
+        std::snprintf(szByte, sizeof szByte, "%02x ", b);
+        strText += szByte;
+    }
+    return strText;
+}
+
+Bytes ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// One field as the user types it and as code page 932 stores it.
+struct Field {
+    const char* pszTyped;
+    const char* pszStoredHex;
+};
+
+// Name, telephone, mobile, postal code, address 1, address 2: the order of the dialog's
+// fields, of the file and of the CSV columns.
+using Person = std::vector<Field>;
+
+const std::vector<Person>& People() {
+    static const std::vector<Person> people = {
+        {
+            {"山田 太郎", "8e 52 93 63 20 91 be 98 59"},
+            {"03-1234-5678", "30 33 2d 31 32 33 34 2d 35 36 37 38"},
+            {"090-1111-2222", "30 39 30 2d 31 31 31 31 2d 32 32 32 32"},
+            {"100-0001", "31 30 30 2d 30 30 30 31"},
+            {"東京都千代田区", "93 8c 8b 9e 93 73 90 e7 91 e3 93 63 8b e6"},
+            {"ﾋﾞﾙ 5F", "cb de d9 20 35 46"},  // half-width katakana: one byte each
+        },
+        {
+            {"鈴木　花子", "97 e9 96 d8 81 40 89 d4 8e 71"},  // an ideographic space inside
+            {"", ""},
+            {"080-3333-4444", "30 38 30 2d 33 33 33 33 2d 34 34 34 34"},
+            {"", ""},
+            {"大阪府\"北\"", "91 e5 8d e3 95 7b 22 96 6b 22"},
+            {"2-3, 本町", "32 2d 33 2c 20 96 7b 92 ac"},
+        },
+    };
+    return people;
+}
+
+// A record count, then per field a one-byte length (all fields here are shorter than 255
+// bytes) and the field's bytes.
+Bytes ExpectedBook() {
+    const auto nCount = static_cast<std::uint32_t>(People().size());
+    Bytes book = {static_cast<std::uint8_t>(nCount), static_cast<std::uint8_t>(nCount >> 8),
+                  static_cast<std::uint8_t>(nCount >> 16), static_cast<std::uint8_t>(nCount >> 24)};
+    for (const Person& person : People()) {
+        for (const Field& field : person) {
+            const Bytes stored = Hex(field.pszStoredHex);
+            book.push_back(static_cast<std::uint8_t>(stored.size()));
+            book.insert(book.end(), stored.begin(), stored.end());
+        }
+    }
+    return book;
+}
+
+// A field holding a comma, a double quote or a line break goes between double quotes, each
+// double quote inside doubled, so that it reads back as one value; other fields go as they are.
+void AppendCsvField(Bytes& csv, const Bytes& field) {
+    bool bQuoted = false;
+    for (std::uint8_t b : field) {
+        bQuoted = bQuoted || b == ',' || b == '"' || b == '\r' || b == '\n';
+    }
+    if (!bQuoted) {
+        csv.insert(csv.end(), field.begin(), field.end());
+        return;
+    }
+    csv.push_back('"');
+    for (std::uint8_t b : field) {
+        csv.push_back(b);
+        if (b == '"') {
+            csv.push_back('"');
+        }
+    }
+    csv.push_back('"');
+}
+
+// The column titles, then one line per person; fields joined by commas, lines ended by CR LF.
+Bytes ExpectedCsv() {
+    Bytes csv = Hex(
+        "8e 81 96 bc 2c 93 64 98 62 94 d4 8d 86 2c 8c 67 91 d1 87 82 2c 97 58 95 d6 94 d4 8d 86 "
+        "2c 8f 5a 8f 8a 82 50 2c 8f 5a 8f 8a 82 51 0d 0a");
+    for (const Person& person : People()) {
+        for (size_t i = 0; i < person.size(); ++i) {
+            if (i > 0) {
+                csv.push_back(',');
+            }
+            AppendCsvField(csv, Hex(person[i].pszStoredHex));
+        }
+        csv.push_back('\r');
+        csv.push_back('\n');
+    }
+    return csv;
+}
+
+struct Result {
+    int nStatus = -1;
+    std::string strOut;
+};
+
+// Runs a program with its arguments as they are (no shell, so no quoting of typed text).
+Result Run(const std::vector<std::string>& args) {
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) {
+        return {};
+    }
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(pipeFds[1], STDOUT_FILENO);
+        ::close(pipeFds[0]);
+        ::close(pipeFds[1]);
+        std::vector<char*> argv;
+        for (const std::string& arg : args) {
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        }
+        argv.push_back(nullptr);
+        ::execvp(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(pipeFds[1]);
+    Result result;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) {
+        result.strOut.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(pipeFds[0]);
+    int nWait = 0;
+    ::waitpid(pid, &nWait, 0);
+    result.nStatus = WIFEXITED(nWait) ? WEXITSTATUS(nWait) : -1;
+    return result;
+}
+
+// The keyboard, the X server's windows, and the screen.
+class Desktop {
+  public:
+    explicit Desktop(std::filesystem::path pictures) : m_pictures(std::move(pictures)) {
+        std::filesystem::create_directories(m_pictures);
+    }
+
+    // The visible window of the program with this title; empty when none appears in time.
+    std::string WaitForWindow(const std::string& strTitle) const {
+        const auto deadline = Clock::now() + std::chrono::seconds(15);
+        do {
+            for (const std::string& strId : VisibleWindows()) {
+                if (TitleOf(strId) == strTitle) {
+                    return strId;
+                }
+            }
+            Pause(100);
+        } while (Clock::now() < deadline);
+        return "";
+    }
+
+    bool WaitUntilGone(const std::string& strId) const {
+        const auto deadline = Clock::now() + std::chrono::seconds(15);
+        do {
+            const auto windows = VisibleWindows();
+            if (std::find(windows.begin(), windows.end(), strId) == windows.end()) {
+                return true;
+            }
+            Pause(100);
+        } while (Clock::now() < deadline);
+        return false;
+    }
+
+    // Gives the window the keyboard focus, as a click on it would.
+    void Focus(const std::string& strId) const {
+        Xdotool({"windowfocus", "--sync", strId});
+        Pause(200);
+    }
+
+    void Keys(std::vector<std::string> keys) const {
+        keys.insert(keys.begin(), {"key", "--delay", "120"});
+        Xdotool(keys);
+        Pause(300);
+    }
+
+    // Types the text key by key; xdotool lends a spare key code to each character the keyboard
+    // map lacks (all the Japanese ones), so no input method is needed.
+    void Type(const std::string& strText) const {
+        if (!strText.empty()) {
+            Xdotool({"type", "--delay", "60", "--", strText});
+        }
+    }
+
+    // The whole screen as the X server holds it now.
+    void Picture(const std::string& strName) {
+        Display* pDisplay = XOpenDisplay(nullptr);
+        ASSERT_NE(pDisplay, nullptr);
+        const Window root = DefaultRootWindow(pDisplay);
+        XWindowAttributes attributes;
+        XGetWindowAttributes(pDisplay, root, &attributes);
+        XImage* pScreen = XGetImage(pDisplay, root, 0, 0, attributes.width, attributes.height,
+                                    AllPlanes, ZPixmap);
+        ASSERT_NE(pScreen, nullptr);
+        wxImage picture(attributes.width, attributes.height);
+        for (int y = 0; y < attributes.height; ++y) {
+            for (int x = 0; x < attributes.width; ++x) {
+                const unsigned long nPixel = XGetPixel(pScreen, x, y);
+                picture.SetRGB(x, y, Channel(nPixel, pScreen->red_mask),
+                               Channel(nPixel, pScreen->green_mask),
+                               Channel(nPixel, pScreen->blue_mask));
+            }
+        }
+        XDestroyImage(pScreen);
+        XCloseDisplay(pDisplay);
+
+        char szNumber[16];
+        std::snprintf(szNumber, sizeof szNumber, "%02d-", ++m_nPictures);
+        const std::filesystem::path path = m_pictures / (szNumber + strName + ".png");
+        EXPECT_TRUE(picture.SaveFile(wxString::FromUTF8(path.string()), wxBITMAP_TYPE_PNG)) << path;
+    }
+
+    static void Pause(int nMilliseconds) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(nMilliseconds));
+    }
+
+  private:
+    // The 8-bit value of one colour of a pixel, whatever the screen's depth.
+    static unsigned char Channel(unsigned long nPixel, unsigned long nMask) {
+        unsigned long nValue = nPixel & nMask;
+        unsigned long nMax = nMask;
+        while (nMax != 0 && (nMax & 1) == 0) {
+            nValue >>= 1;
+            nMax >>= 1;
+        }
+        return nMax == 0 ? 0 : static_cast<unsigned char>(nValue * 255 / nMax);
+    }
+
+    static void Xdotool(std::vector<std::string> args) {
+        args.insert(args.begin(), "xdotool");
+        const Result result = Run(args);
+        EXPECT_EQ(result.nStatus, 0) << args[1] << " " << args.back();
+    }
+
+    static std::vector<std::string> VisibleWindows() {
+        std::istringstream ids(
+            Run({"xdotool", "search", "--onlyvisible", "--class", "zokel"}).strOut);
+        return std::vector<std::string>(std::istream_iterator<std::string>(ids),
+                                        std::istream_iterator<std::string>());
+    }
+
+    static std::string TitleOf(const std::string& strId) {
+        std::string strTitle = Run({"xdotool", "getwindowname", strId}).strOut;
+        if (!strTitle.empty() && strTitle.back() == '\n') {
+            strTitle.pop_back();
+        }
+        return strTitle;
+    }
+
+    std::filesystem::path m_pictures;
+    int m_nPictures = 0;
+};
+
+class EndToEnd : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) {
+            wxImage::AddHandler(new wxPNGHandler);
+        }
+        char szTemplate[] = "/tmp/zokel-e2e-XXXXXX";
+        m_folder = ::mkdtemp(szTemplate);
+        // The program registers itself and keeps its settings: here, not in the real home.
+        ::setenv("XDG_CONFIG_HOME", (m_folder / "config").c_str(), 1);
+        ::setenv("XDG_DATA_HOME", (m_folder / "data").c_str(), 1);
+        std::filesystem::create_directories(m_folder / "books");
+    }
+
+    void TearDown() override {
+        if (m_program > 0) {
+            ::kill(m_program, SIGKILL);
+            ::waitpid(m_program, nullptr, 0);
+        }
+        std::filesystem::remove_all(m_folder);
+    }
+
+    // Starts the program as the desktop would, and waits for its main window.
+    std::string Start(const std::vector<std::string>& arguments, const std::string& strTitle) {
+        m_program = ::fork();
+        if (m_program == 0) {
+            std::vector<char*> argv = {const_cast<char*>(ZOKEL_PROGRAM)};
+            for (const std::string& arg : arguments) {
+                argv.push_back(const_cast<char*>(arg.c_str()));
+            }
+            argv.push_back(nullptr);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+        return m_desktop.WaitForWindow(strTitle);
+    }
+
+    // The exit status once the program has ended by itself; -1 when it does not end in time.
+    int WaitForExit() {
+        const auto deadline = Clock::now() + std::chrono::seconds(15);
+        do {
+            int nWait = 0;
+            if (::waitpid(m_program, &nWait, WNOHANG) == m_program) {
+                m_program = 0;
+                return WIFEXITED(nWait) ? WEXITSTATUS(nWait) : -1;
+            }
+            Desktop::Pause(100);
+        } while (Clock::now() < deadline);
+        return -1;
+    }
+
+    // Opens a menu of the main window with its Alt key, which highlights the first item, moves
+    // nDown items further and chooses the item with pszChoose (Enter, or the item's letter).
+    // The open menu is a window of its own; it must have closed again at the end.
+    void ChooseFromMenu(const std::string& strMainWindow, const char* pszAlt, int nDown,
+                        const char* pszChoose, const std::string& strPicture) {
+        m_desktop.Focus(strMainWindow);
+        m_desktop.Keys({pszAlt});
+        const std::string strMenu = m_desktop.WaitForWindow("zokel");
+        ASSERT_FALSE(strMenu.empty()) << pszAlt << " opened no menu";
+        for (int i = 0; i < nDown; ++i) {
+            m_desktop.Keys({"Down"});
+        }
+        if (!strPicture.empty()) {
+            m_desktop.Picture(strPicture);
+        }
+        m_desktop.Keys({pszChoose});
+        ASSERT_TRUE(m_desktop.WaitUntilGone(strMenu)) << "the menu stayed open";
+    }
+
+    // "個人情報(&E)", its first item "登　録", then the six fields, Enter moving from one to
+    // the next and, from the last, to the OK button, which the final Enter presses.
+    void Register(const std::string& strMainWindow, size_t nPerson) {
+        const std::string strPerson = "person-" + std::to_string(nPerson + 1);
+        ASSERT_NO_FATAL_FAILURE(
+            ChooseFromMenu(strMainWindow, "alt+e", 0, "Return", strPerson + "-menu"));
+        const std::string strDialog = m_desktop.WaitForWindow("個人情報");
+        ASSERT_FALSE(strDialog.empty()) << "the entry dialog did not open";
+        m_desktop.Focus(strDialog);
+        for (const Field& field : People()[nPerson]) {
+            m_desktop.Type(field.pszTyped);
+            m_desktop.Keys({"Return"});
+        }
+        m_desktop.Picture(strPerson + "-entered");
+        m_desktop.Keys({"Return"});
+        ASSERT_TRUE(m_desktop.WaitUntilGone(strDialog)) << "OK did not close the entry dialog";
+    }
+
+    void Quit(const std::string& strMainWindow) {
+        // "ﾌｧｲﾙ(&F)", then "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"
+        ASSERT_NO_FATAL_FAILURE(ChooseFromMenu(strMainWindow, "alt+f", 0, "x", ""));
+        EXPECT_EQ(WaitForExit(), 0) << "the program did not end normally";
+    }
+
+    std::filesystem::path m_folder;
+    Desktop m_desktop{ZOKEL_GUI_ARTIFACTS "/end-to-end"};
+    pid_t m_program = 0;
+};
+
+TEST_F(EndToEnd, TwoPeopleRegisteredSavedReopenedAndExported) {
+    const std::filesystem::path book = m_folder / "books" / "住所録.sc1";
+    const std::filesystem::path csv = m_folder / "books" / "名簿.csv";
+
+    // A new book, two people typed in through the menu and the entry dialog.
+    std::string strMain = Start({}, "無題 - Zokel");
+    ASSERT_FALSE(strMain.empty()) << "no main window titled 無題 - Zokel";
+    m_desktop.Picture("started");
+    for (size_t i = 0; i < People().size(); ++i) {
+        Register(strMain, i);
+        if (HasFatalFailure()) {
+            return;
+        }
+    }
+    m_desktop.Picture("two-people-registered");
+
+    // Ctrl+S on a new book opens the save dialog, which proposes 無題.sc1; the user types
+    // the full path over it.
+    m_desktop.Focus(strMain);
+    m_desktop.Keys({"ctrl+s"});
+    const std::string strSave = m_desktop.WaitForWindow("名前を付けて保存");
+    ASSERT_FALSE(strSave.empty()) << "Ctrl+S did not open the save dialog";
+    m_desktop.Focus(strSave);
+    m_desktop.Keys({"ctrl+a"});
+    m_desktop.Type(book.string());
+    m_desktop.Picture("save-dialog");
+    m_desktop.Keys({"Return"});
+    ASSERT_FALSE(m_desktop.WaitForWindow("住所録.sc1 - Zokel").empty())
+        << "the main window does not carry the saved book's name";
+    m_desktop.Picture("saved");
+    ASSERT_NO_FATAL_FAILURE(Quit(strMain));
+    EXPECT_EQ(HexText(ReadBytes(book)), HexText(ExpectedBook()));
+
+    // Started again with the book, the program shows both people; "色々(&I)", its third item
+    // "エクスポート(CSV形式)", a file name, Enter to the folder box, a folder, Tab past the
+    // browse button to OK and Enter.
+    strMain = Start({book.string()}, "住所録.sc1 - Zokel");
+    ASSERT_FALSE(strMain.empty()) << "the saved book did not open";
+    m_desktop.Picture("reopened");
+    ASSERT_NO_FATAL_FAILURE(ChooseFromMenu(strMain, "alt+i", 2, "Return", "tools-menu"));
+    const std::string strExport = m_desktop.WaitForWindow("エクスポート(CSV形式)");
+    ASSERT_FALSE(strExport.empty()) << "the export dialog did not open";
+    m_desktop.Focus(strExport);
+    m_desktop.Type(csv.filename().string());
+    m_desktop.Keys({"Return"});
+    m_desktop.Type(csv.parent_path().string());
+    m_desktop.Keys({"Tab", "Tab"});
+    m_desktop.Picture("export-dialog");
+    m_desktop.Keys({"Return"});
+
+    // The message that the two rows went out, answered with Enter.
+    const std::string strDone = m_desktop.WaitForWindow("zokel");
+    ASSERT_FALSE(strDone.empty()) << "no message after the export";
+    m_desktop.Picture("exported");
+    m_desktop.Focus(strDone);
+    m_desktop.Keys({"Return"});
+    EXPECT_TRUE(m_desktop.WaitUntilGone(strDone));
+    Quit(strMain);
+    EXPECT_EQ(HexText(ReadBytes(csv)), HexText(ExpectedCsv()));
+    EXPECT_EQ(HexText(ReadBytes(book)), HexText(ExpectedBook())) << "the export changed the book";
+}
+
+}  // namespace
