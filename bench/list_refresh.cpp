@@ -8,7 +8,6 @@
 
 #include "app/resource.h"
 #include "support/ShownBook.h"
-#include "toolkit/headless/HeadlessToolkit.h"
 #include "view/CUpdateHint.h"
 #include "view/CZokelView.h"
 
@@ -79,12 +78,3 @@ BENCHMARK(HintedModify)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(HintedDelete)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    HeadlessToolkit toolkit;
-    AfxSetToolkit(&toolkit);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

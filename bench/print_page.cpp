@@ -10,7 +10,6 @@
 #include "framework/ui/CPrintInfo.h"
 #include "framework/ui/CWinApp.h"
 #include "support/ShownBook.h"
-#include "toolkit/headless/HeadlessToolkit.h"
 
 namespace {
 
@@ -70,12 +69,3 @@ BENCHMARK(PrintPage)->Arg(100)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PreparePrinting)->Arg(100)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    HeadlessToolkit toolkit;
-    AfxSetToolkit(&toolkit);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

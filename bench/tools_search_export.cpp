@@ -2,10 +2,11 @@
 // the user runs it (dialog typed into, OK pressed), whose cost is the pass over every row that
 // compares one column and sets each row's selection; once for a name many people share and
 // once for a telephone number only a few have. Export: the list written as CSV (reading each
-// row's texts from the list, quoting, buffering, creating and closing the file), against the
-// very bytes it wrote sent to the same path through the same file class in one write, the
-// bytes already in memory and both paths warmed by a first export; "ratio" is export time
-// over that one write, so what is above 1 is the cost of reading and formatting the rows.
+// row's texts from the list, quoting, buffering, then the file put on the disk and in place of
+// the old one), against the very bytes it wrote sent to the same path through the same safe
+// save in one write, so with the same sync and rename, the bytes already in memory and both
+// paths warmed by a first export; "ratio" is export time over that one write, so what is
+// above 1 is the cost of reading and formatting the rows.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -17,18 +18,16 @@
 #include <string>
 
 #include "app/resource.h"
-#include "framework/base/CStdioFile.h"
 #include "framework/base/CodePage.h"
 #include "framework/ui/CListCtrl.h"
+#include "framework/ui/CSafeSaveFile.h"
+#include "support/HeadlessMain.h"
 #include "support/ShownBook.h"
-#include "toolkit/headless/HeadlessToolkit.h"
 #include "tools/CListExporter.h"
 
 namespace {
 
 constexpr int kBook = 1'000'000;
-
-HeadlessToolkit* g_pToolkit = nullptr;
 
 using Clock = std::chrono::steady_clock;
 
@@ -46,13 +45,13 @@ void Search(benchmark::State& state) {
         bByTel ? list.GetItemText(kBook / 2, 1) : CodePage::FromUtf8("山田　太郎");
     for (auto _ : state) {
         if (bByTel) {
-            g_pToolkit->ClickButton(IDC_RADIO_TEL);
+            bench::Toolkit().ClickButton(IDC_RADIO_TEL);
         }
-        g_pToolkit->TypeTextInto(IDC_SEARCH_TEXT, strText);
-        g_pToolkit->ClickButton(IDOK);
+        bench::Toolkit().TypeTextInto(IDC_SEARCH_TEXT, strText);
+        bench::Toolkit().ClickButton(IDOK);
         book.m_frame.SendMessage(WM_COMMAND, ID_TOOL_SEARCH);
     }
-    if (!g_pToolkit->GetMessageBoxes().empty()) {
+    if (!bench::Toolkit().GetMessageBoxes().empty()) {
         state.SkipWithError("the search found nothing");
     }
     state.counters["selected"] = static_cast<double>(list.GetSelectedCount());
@@ -65,11 +64,9 @@ std::string ReadWhole(const std::string& path) {
 }
 
 void WriteOnce(const CString& strPath, const std::string& bytes) {
-    CStdioFile file;
-    file.Open(strPath,
-              CFile::modeCreate | CFile::modeWrite | CFile::typeBinary | CFile::shareExclusive);
-    file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
-    file.Close();
+    CSafeSaveFile file(strPath);
+    file.GetFile().Write(bytes.data(), static_cast<UINT>(bytes.size()));
+    file.Commit();
 }
 
 void Export(benchmark::State& state) {
@@ -115,13 +112,3 @@ BENCHMARK(Search)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Export)->UseManualTime()->MinTime(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    HeadlessToolkit toolkit;
-    AfxSetToolkit(&toolkit);
-    g_pToolkit = &toolkit;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -9,9 +9,11 @@ class CListExporter {
   public:
     static constexpr int kColumns = 6;
 
-    // The path is in the file system's bytes; the file is created or emptied and held
-    // unshared while it is written. Returns the number of rows written. Creating the file
-    // fails with the cause the system gave; writing or closing it fails as a full disk, the
-    // lines written so far staying on disk. Either throws CFileException with the path.
+    // The path is in the file system's bytes. The list goes to a new file that replaces the one
+    // under the path only once it is complete; an existing one is held unshared meanwhile and
+    // its permissions carry over. Returns the number of rows written. When the file cannot be
+    // made, that fails with the cause the system gave; writing, closing or putting it in place
+    // fails as a full disk. Either throws CFileException with the path and leaves the disk as
+    // it was: a file that existed is unchanged, none appears where there was none.
     static int Export(const CListCtrl& list, const CString& strPath);
 };

@@ -8,6 +8,7 @@
 #include "framework/ui/CFrameWnd.h"
 #include "framework/ui/CommandIds.h"
 #include "support/Cp932.h"
+#include "support/LocalTime.h"
 
 std::vector<std::string> TextsAt(const RecordedPage& page, int y) {
     std::vector<const RecordedText*> line;
@@ -48,18 +49,6 @@ std::vector<RecordedLine> VerticalRules(const RecordedPage& page) {
     std::copy_if(page.lines.begin(), page.lines.end(), std::back_inserter(rules),
                  [](const RecordedLine& line) { return line.x1 == line.x2; });
     return rules;
-}
-
-std::time_t LocalTime(int nYear, int nMonth, int nDay, int nHour, int nMinute, int nSecond) {
-    std::tm when{};
-    when.tm_year = nYear - 1900;
-    when.tm_mon = nMonth - 1;
-    when.tm_mday = nDay;
-    when.tm_hour = nHour;
-    when.tm_min = nMinute;
-    when.tm_sec = nSecond;
-    when.tm_isdst = -1;
-    return std::mktime(&when);
 }
 
 void PrintTest::SetUp() {

@@ -15,8 +15,6 @@ std::string Footer(const RecordedPage& page);
 std::vector<std::string> Names(const RecordedPage& page);
 // The lines whose two ends are at the same x (the table's vertical rules).
 std::vector<RecordedLine> VerticalRules(const RecordedPage& page);
-// A local time as the clock gives it.
-std::time_t LocalTime(int nYear, int nMonth, int nDay, int nHour, int nMinute, int nSecond);
 
 class PrintTest : public ZokelAppTest {
   protected:

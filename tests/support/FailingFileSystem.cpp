@@ -1,8 +1,10 @@
 #include "support/FailingFileSystem.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 
 #include <cerrno>
+#include <string>
 
 FailingFileSystem::FailingFileSystem() {
     FileSystem::Install(this);
@@ -19,7 +21,48 @@ size_t FailingFileSystem::PositionOf(const std::vector<Call>& calls, Call call, 
             return i;
         }
     }
-    return static_cast<size_t>(-1);
+    return npos;
+}
+
+int FailingFileSystem::ForEachFaultPoint(const std::vector<Call>& cleanCalls,
+                                         const std::function<void(const FaultPoint&)>& test) {
+    struct FaultyCall {
+        Call call;
+        const char* pszName;
+    };
+    static const FaultyCall kFaultyCalls[] = {
+        {createFile, "creating a file"},
+        {write, "write"},
+        {fsync, "fsync"},
+        {rename, "rename"},
+        {close, "close"},
+    };
+    struct Cause {
+        int nErrno;
+        const char* pszName;
+        const char* pszMessage;
+    };
+    static const Cause kCauses[] = {
+        {ENOSPC, "ENOSPC", " へのｱｸｾｽ中にﾃﾞｨｽｸがいっぱいになりました。"},
+        {EIO, "EIO", " へのｱｸｾｽ中にﾊｰﾄﾞｳｪｱ I/O ｴﾗｰが報告されました。"},
+        {EACCES, "EACCES", " へのｱｸｾｽは拒否されました。"},
+    };
+    int nTried = 0;
+    for (const FaultyCall& faulty : kFaultyCalls) {
+        for (const Cause& cause : kCauses) {
+            for (int nth = 1;; ++nth) {
+                const size_t nPosition = PositionOf(cleanCalls, faulty.call, nth);
+                if (nPosition == npos) {
+                    break;
+                }
+                SCOPED_TRACE(std::string(faulty.pszName) + " #" + std::to_string(nth) +
+                             " fails with " + cause.pszName);
+                ++nTried;
+                test({faulty.call, nth, nPosition, cause.nErrno, cause.pszMessage});
+            }
+        }
+    }
+    return nTried;
 }
 
 bool FailingFileSystem::Fails(Call call) {

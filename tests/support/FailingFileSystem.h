@@ -1,6 +1,7 @@
 #pragma once
 // The real file calls, except those a test tells to fail; installed for as long as it lives.
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -21,8 +22,23 @@ class FailingFileSystem : public FileSystem {
     void FailNth(Call call, int nth, int nErrno) { m_failures[call] = {nth, nErrno}; }
     // The calls made so far, failed ones included, in their order.
     const std::vector<Call>& GetCalls() const noexcept { return m_calls; }
+    static constexpr size_t npos = static_cast<size_t>(-1);
     // Where among the calls the nth one of that kind was made; npos when it never was.
     static size_t PositionOf(const std::vector<Call>& calls, Call call, int nth);
+
+    // One way a run can fail: the nth call of a kind fails with a cause.
+    struct FaultPoint {
+        Call call;
+        int nth;
+        size_t nPosition;  // where that call is among the calls of the clean run
+        int nErrno;
+        const char* pszMessage;  // the cause's message, after the path
+    };
+    // Runs the test once for every create, write, fsync, rename and close of the clean run's
+    // calls and every cause a disk gives (a full disk, an I/O error, a denied access), each
+    // run traced with its fault point. Returns how many were tried.
+    static int ForEachFaultPoint(const std::vector<Call>& cleanCalls,
+                                 const std::function<void(const FaultPoint&)>& test);
 
     int Open(const char* path, int flags, mode_t mode) override;
     ssize_t Read(int fd, void* buf, size_t count) override;

@@ -2,8 +2,6 @@
 // the export in turn.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cerrno>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -23,29 +21,6 @@ using Call = FailingFileSystem::Call;
 
 constexpr int kPeople = 1000;
 const char kDiskFull[] = " へのｱｸｾｽ中にﾃﾞｨｽｸがいっぱいになりました。";
-
-struct FaultyCall {
-    Call call;
-    const char* pszName;
-};
-// The export neither syncs nor renames; they stay in the table so that a change that makes it
-// do so is tried as well.
-const FaultyCall kFaultyCalls[] = {{FailingFileSystem::createFile, "creating the file"},
-                                   {FailingFileSystem::write, "write"},
-                                   {FailingFileSystem::fsync, "fsync"},
-                                   {FailingFileSystem::rename, "rename"},
-                                   {FailingFileSystem::close, "close"}};
-
-struct Cause {
-    int nErrno;
-    const char* pszName;
-    const char* pszMessage;  // after the path, when the file cannot be created
-};
-const Cause kCauses[] = {
-    {ENOSPC, "ENOSPC", kDiskFull},
-    {EIO, "EIO", " へのｱｸｾｽ中にﾊｰﾄﾞｳｪｱ I/O ｴﾗｰが報告されました。"},
-    {EACCES, "EACCES", " へのｱｸｾｽは拒否されました。"},
-};
 
 const Bytes kOldCsv = Hex("4f 4c 44 0d 0a");
 
@@ -101,12 +76,13 @@ class ExportFaultTest : public ZokelViewFixture {
     CString m_strCsv;
 };
 
-// A fault from the moment the file is created on fails the export: it is reported once, with
-// the stop icon and the message of its cause (a write or the close always counts as a full
-// disk), no success is claimed, no other file appears, and the next export writes the whole
-// list. What stays under the name is the old file or the lines written so far, never a mix.
-// A fault while the dialog only looks at the existing file is no reason to fail.
-TEST_F(ExportFaultTest, EveryFailingFileCallIsReportedOnceAndTheNextExportSucceeds) {
+// Up to the moment the new file replaces the old one, a fault fails the export: it is reported
+// once, with the stop icon and the message of its cause (anything after the file was made
+// counts as a full disk), no success is claimed, the old file stays as it was, no other file
+// is left, and the next export writes the whole list. After that moment the new file is in
+// place and the export stands. A fault while the dialog only looks at the existing file is no
+// reason to fail.
+TEST_F(ExportFaultTest, EveryFailingFileCallLeavesTheOldFileOrTheWholeListAndNothingElse) {
     std::vector<Call> cleanCalls;
     {
         FailingFileSystem watcher;
@@ -116,51 +92,38 @@ TEST_F(ExportFaultTest, EveryFailingFileCallIsReportedOnceAndTheNextExportSuccee
     const Bytes wholeCsv = ReadFileBytes(m_strCsv);
     const size_t nCreated =
         FailingFileSystem::PositionOf(cleanCalls, FailingFileSystem::createFile, 1);
-    ASSERT_NE(nCreated, static_cast<size_t>(-1));
+    const size_t nReplaced =
+        FailingFileSystem::PositionOf(cleanCalls, FailingFileSystem::rename, 1);
+    ASSERT_NE(nCreated, FailingFileSystem::npos);
+    ASSERT_NE(nReplaced, FailingFileSystem::npos) << "the list replaces the old file at once";
     ASSERT_NE(FailingFileSystem::PositionOf(cleanCalls, FailingFileSystem::write, 2),
-              static_cast<size_t>(-1))
+              FailingFileSystem::npos)
         << "the list takes several writes";
-    int nFaultPoints = 0;
-    for (const FaultyCall& faulty : kFaultyCalls) {
-        for (const Cause& cause : kCauses) {
-            for (int nth = 1;; ++nth) {
-                const size_t nPosition =
-                    FailingFileSystem::PositionOf(cleanCalls, faulty.call, nth);
-                if (nPosition == static_cast<size_t>(-1)) {
-                    break;
-                }
-                SCOPED_TRACE(std::string(faulty.pszName) + " #" + std::to_string(nth) +
-                             " fails with " + cause.pszName);
-                ++nFaultPoints;
-                std::vector<std::string> outcome;
-                {
-                    FailingFileSystem disk;
-                    disk.FailNth(faulty.call, nth, cause.nErrno);
-                    outcome = ExportOverTheOldFile();
-                }
-                EXPECT_EQ(m_folder.FileNames(), std::vector<std::string>{"list.csv"});
-                if (nPosition < nCreated) {
-                    EXPECT_EQ(outcome, std::vector<std::string>{Success()});
-                    EXPECT_EQ(ReadFileBytes(m_strCsv), wholeCsv);
-                    continue;
-                }
-                const char* pszMessage =
-                    faulty.call == FailingFileSystem::createFile ? cause.pszMessage : kDiskFull;
-                EXPECT_EQ(outcome,
-                          std::vector<std::string>{Utf8(FolderText()) + "/list.csv" + pszMessage});
-                EXPECT_EQ(m_toolkit.GetMessageBoxes().back().nType,
-                          static_cast<UINT>(MB_OK | MB_ICONSTOP));
-                const Bytes left = ReadFileBytes(m_strCsv);
-                const bool bOld = left == kOldCsv;
-                const bool bBeginning = left.size() <= wholeCsv.size() &&
-                                        std::equal(left.begin(), left.end(), wholeCsv.begin());
-                EXPECT_TRUE(bOld || bBeginning) << left.size() << " bytes of neither";
-
-                EXPECT_EQ(ExportOverTheOldFile(), std::vector<std::string>{Success()});
-                EXPECT_EQ(ReadFileBytes(m_strCsv), wholeCsv);
+    const int nFaultPoints = FailingFileSystem::ForEachFaultPoint(
+        cleanCalls, [&](const FailingFileSystem::FaultPoint& fault) {
+            std::vector<std::string> outcome;
+            {
+                FailingFileSystem disk;
+                disk.FailNth(fault.call, fault.nth, fault.nErrno);
+                outcome = ExportOverTheOldFile();
             }
-        }
-    }
+            EXPECT_EQ(m_folder.FileNames(), std::vector<std::string>{"list.csv"});
+            if (fault.nPosition < nCreated || fault.nPosition > nReplaced) {
+                EXPECT_EQ(outcome, std::vector<std::string>{Success()});
+                EXPECT_EQ(ReadFileBytes(m_strCsv), wholeCsv);
+                return;
+            }
+            const char* pszMessage =
+                fault.call == FailingFileSystem::createFile ? fault.pszMessage : kDiskFull;
+            EXPECT_EQ(outcome,
+                      std::vector<std::string>{Utf8(FolderText()) + "/list.csv" + pszMessage});
+            EXPECT_EQ(m_toolkit.GetMessageBoxes().back().nType,
+                      static_cast<UINT>(MB_OK | MB_ICONSTOP));
+            EXPECT_EQ(ReadFileBytes(m_strCsv), kOldCsv);
+
+            EXPECT_EQ(ExportOverTheOldFile(), std::vector<std::string>{Success()});
+            EXPECT_EQ(ReadFileBytes(m_strCsv), wholeCsv);
+        });
     std::cout << "[ fault points ] " << nFaultPoints << " failing file calls of an export tried\n";
 }
 

@@ -1,6 +1,7 @@
 // The CSV export as a user runs it: the export dialog's checks and questions, the file's
 // bytes, and the messages at the end.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <string>
@@ -335,6 +336,7 @@ TEST_F(ExportTest, AFileThatCannotBeCreatedIsReportedWithItsCause) {
     EXPECT_EQ(m_folder.FileNames(), std::vector<std::string>{"held.csv"});
 }
 
+// A write that fails leaves no file behind, not even the part of the list written before.
 TEST_F(ExportTest, AFailedWriteIsReportedOnceAsAFullDisk) {
     ShowBook({kYamada, kSuzuki});
     FailingFileSystem fs;
@@ -349,6 +351,37 @@ TEST_F(ExportTest, AFailedWriteIsReportedOnceAsAFullDisk) {
         LastMessage(),
         Utf8(CFileException(CFileException::diskFull, 0, PathOf("full.csv")).GetErrorMessage()));
     EXPECT_EQ(LastMessageType(), static_cast<UINT>(MB_OK | MB_ICONSTOP));
+    EXPECT_TRUE(m_folder.FileNames().empty());
+}
+
+// The list replaces an existing file as a new one: whoever could read or write the old file
+// can do so with the new one, and no one else; a file the export makes is readable as usual.
+TEST_F(ExportTest, AReplacedFileKeepsItsPermissions) {
+    ShowBook({kYamada});
+    for (const mode_t mode : {0600, 0640, 0604}) {
+        SCOPED_TRACE(mode);
+        WriteFileBytes(PathOf("kept.csv"), Hex("4f 4c 44"));
+        ASSERT_EQ(::chmod(PathOf("kept.csv").GetString(), mode), 0);
+        StartExport("kept.csv");
+        m_toolkit.AnswerMessageBox(IDOK);  // replace it
+        m_toolkit.AnswerMessageBox(IDOK);
+
+        m_toolkit.Play();
+
+        EXPECT_EQ(ReadFileBytes(PathOf("kept.csv")), Concat({kHeader, kYamadaLine}));
+        CFileStatus status;
+        ASSERT_TRUE(CFile::GetStatus(PathOf("kept.csv"), status));
+        EXPECT_EQ(status.m_mode & 07777, mode);
+    }
+    const mode_t umask = ::umask(022);
+    ::umask(umask);
+    StartExport("new.csv");
+    m_toolkit.AnswerMessageBox(IDOK);
+    m_toolkit.Play();
+    CFileStatus status;
+    ASSERT_TRUE(CFile::GetStatus(PathOf("new.csv"), status));
+    EXPECT_EQ(status.m_mode & 07777, 0666 & ~umask);
+    EXPECT_EQ(m_folder.FileNames(), (std::vector<std::string>{"kept.csv", "new.csv"}));
 }
 
 TEST_F(ExportTest, EnterInABoxMovesOnAndOnOkRunsTheChecks) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "framework/base/CFile.h"
+#include "framework/base/CStdioFile.h"
 #include "framework/base/CString.h"
 
 // The file a save writes: a new, hidden file next to the target, renamed over the target only
@@ -16,8 +17,8 @@ class CSafeSaveFile {
     CSafeSaveFile& operator=(const CSafeSaveFile&) = delete;
     ~CSafeSaveFile();
 
-    // Where the contents go.
-    CFile& GetFile() noexcept { return m_temp; }
+    // Where the contents go: buffered, so that many small writes cost few system calls.
+    CStdioFile& GetFile() noexcept { return m_temp; }
     // Puts the written file on the disk and in place of the target.
     void Commit();
 
@@ -31,5 +32,5 @@ class CSafeSaveFile {
     CString m_strTempPath;
     BOOL m_bCommitted = FALSE;
     CFile m_target;
-    CFile m_temp;
+    CStdioFile m_temp;
 };

@@ -1,7 +1,6 @@
 // Saving a big book over its file while the disk fails, at every file call of the save in turn.
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -17,27 +16,6 @@ using Call = FailingFileSystem::Call;
 constexpr int kPeople = 1000;
 // Long addresses make the new file span several of the archive's buffers, so several writes.
 constexpr int kAddressBytes = 200;
-
-struct FaultyCall {
-    Call call;
-    const char* pszName;
-};
-const FaultyCall kFaultyCalls[] = {{FailingFileSystem::createFile, "creating a file"},
-                                   {FailingFileSystem::write, "write"},
-                                   {FailingFileSystem::fsync, "fsync"},
-                                   {FailingFileSystem::rename, "rename"},
-                                   {FailingFileSystem::close, "close"}};
-
-struct Cause {
-    int nErrno;
-    const char* pszName;
-    const char* pszMessage;  // after the path
-};
-const Cause kCauses[] = {
-    {ENOSPC, "ENOSPC", " へのｱｸｾｽ中にﾃﾞｨｽｸがいっぱいになりました。"},
-    {EIO, "EIO", " へのｱｸｾｽ中にﾊｰﾄﾞｳｪｱ I/O ｴﾗｰが報告されました。"},
-    {EACCES, "EACCES", " へのｱｸｾｽは拒否されました。"},
-};
 
 class SaveFaultTest : public ZokelAppTest {
   protected:
@@ -86,54 +64,42 @@ TEST_F(SaveFaultTest, EveryFailingFileCallLeavesTheOldFileOrTheNewOneAndNothingE
     const std::vector<Call> cleanCalls = CallsOfACleanSave();
     // A save that wrote the file in place would have no such moment: all of it counts as before.
     size_t nReplaced = FailingFileSystem::PositionOf(cleanCalls, FailingFileSystem::rename, 1);
-    if (nReplaced == static_cast<size_t>(-1)) {
+    if (nReplaced == FailingFileSystem::npos) {
         nReplaced = cleanCalls.size();
     }
     ASSERT_NE(FailingFileSystem::PositionOf(cleanCalls, FailingFileSystem::write, 2),
-              static_cast<size_t>(-1))
+              FailingFileSystem::npos)
         << "the book takes several writes";
-    int nFaultPoints = 0;
-    for (const FaultyCall& faulty : kFaultyCalls) {
-        for (const Cause& cause : kCauses) {
-            for (int nth = 1;; ++nth) {
-                const size_t nPosition =
-                    FailingFileSystem::PositionOf(cleanCalls, faulty.call, nth);
-                if (nPosition == static_cast<size_t>(-1)) {
-                    break;
-                }
-                SCOPED_TRACE(std::string(faulty.pszName) + " #" + std::to_string(nth) +
-                             " fails with " + cause.pszName);
-                ++nFaultPoints;
-                const bool bFails = nPosition <= nReplaced;
-                ChangeEveryPerson();
-                const size_t nShownBefore = MessageTexts().size();
-                if (bFails) {
-                    m_toolkit.AnswerMessageBox(IDOK);
-                }
-                {
-                    FailingFileSystem disk;
-                    disk.FailNth(faulty.call, nth, cause.nErrno);
-                    Doc().OnFileSave();
-                }
-                if (!bFails) {
-                    EXPECT_EQ(MessageTexts().size(), nShownBefore);
-                    ExpectSaved();
-                    continue;
-                }
-                ASSERT_EQ(MessageTexts().size(), nShownBefore + 1) << "reported exactly once";
-                EXPECT_EQ(MessageTexts().back(), Utf8(m_strBook) + cause.pszMessage);
-                EXPECT_EQ(ReadFileBytes(m_strBook), m_oldBook);
-                EXPECT_EQ(m_folder.FileNames(), std::vector<std::string>{"book.sc1"});
-                EXPECT_TRUE(Doc().IsModified());
-                EXPECT_TRUE(SaveEnabled());
-
-                Doc().OnFileSave();
-
-                EXPECT_EQ(MessageTexts().size(), nShownBefore + 1);
-                ExpectSaved();
+    const int nFaultPoints = FailingFileSystem::ForEachFaultPoint(
+        cleanCalls, [&](const FailingFileSystem::FaultPoint& fault) {
+            const bool bFails = fault.nPosition <= nReplaced;
+            ChangeEveryPerson();
+            const size_t nShownBefore = MessageTexts().size();
+            if (bFails) {
+                m_toolkit.AnswerMessageBox(IDOK);
             }
-        }
-    }
+            {
+                FailingFileSystem disk;
+                disk.FailNth(fault.call, fault.nth, fault.nErrno);
+                Doc().OnFileSave();
+            }
+            if (!bFails) {
+                EXPECT_EQ(MessageTexts().size(), nShownBefore);
+                ExpectSaved();
+                return;
+            }
+            ASSERT_EQ(MessageTexts().size(), nShownBefore + 1) << "reported exactly once";
+            EXPECT_EQ(MessageTexts().back(), Utf8(m_strBook) + fault.pszMessage);
+            EXPECT_EQ(ReadFileBytes(m_strBook), m_oldBook);
+            EXPECT_EQ(m_folder.FileNames(), std::vector<std::string>{"book.sc1"});
+            EXPECT_TRUE(Doc().IsModified());
+            EXPECT_TRUE(SaveEnabled());
+
+            Doc().OnFileSave();
+
+            EXPECT_EQ(MessageTexts().size(), nShownBefore + 1);
+            ExpectSaved();
+        });
     std::cout << "[ fault points ] " << nFaultPoints << " failing file calls of a save tried\n";
 }
 
