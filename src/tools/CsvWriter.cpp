@@ -13,11 +13,11 @@ constexpr std::uint64_t kSpecialBytes = (std::uint64_t{1} << ',') | (std::uint64
                                         (std::uint64_t{1} << '\r') | (std::uint64_t{1} << '\n');
 constexpr std::uint64_t kOnes = 0x0101010101010101;
 
-// Whether one of the eight bytes of the word is the byte given (a zero byte in the word xor
-// that byte repeated).
-bool HasByte(std::uint64_t word, unsigned char by) {
+// Non-zero when one of the eight bytes of the word is the byte given (a zero byte in the word
+// xor that byte repeated). A mask, not a bool, so that several can be or-ed without branches.
+std::uint64_t FindByte(std::uint64_t word, unsigned char by) {
     const std::uint64_t v = word ^ (kOnes * by);
-    return ((v - kOnes) & ~v & (kOnes * 0x80)) != 0;
+    return (v - kOnes) & ~v & (kOnes * 0x80);
 }
 
 // Eight bytes a step, then byte by byte, with no branch per byte: a text mixes single- and
@@ -28,7 +28,8 @@ bool NeedsQuotes(std::string_view field) {
     for (; pEnd - pch >= 8; pch += 8) {
         std::uint64_t word;
         std::memcpy(&word, pch, sizeof word);
-        if (HasByte(word, ',') | HasByte(word, '"') | HasByte(word, '\r') | HasByte(word, '\n')) {
+        if ((FindByte(word, ',') | FindByte(word, '"') | FindByte(word, '\r') |
+             FindByte(word, '\n')) != 0) {
             return true;
         }
     }
