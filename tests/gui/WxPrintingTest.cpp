@@ -371,7 +371,7 @@ TEST(WxPrinterSettings, PaperOrientationCopiesAndPrinterCrossBothWays) {
         EXPECT_EQ(back.dmOrientation, c.nOrientation);
         EXPECT_EQ(back.dmCopies, c.nCopies);
         EXPECT_EQ(backNames.strDevice, c.pszPrinter);
-        EXPECT_EQ(backNames.strOutput, "FILE:/tmp/kept.pdf") << "a dialog chooses no file";
+        EXPECT_EQ(backNames.strOutput, "FILE:/tmp/kept.pdf") << "the printer setup chooses no file";
     }
 }
 

@@ -1,7 +1,9 @@
 #include "toolkit/wx/WxPrinterSettings.h"
 
 #include <memory>
+#include <optional>
 
+#include "toolkit/wx/WxGtkFileChoice.h"
 #include "toolkit/wx/WxText.h"
 
 namespace WxPrinterSettings {
@@ -72,6 +74,12 @@ void FromPrintData(const wxPrintData& data, DEVMODE& mode, DEVNAMES& names) {
     mode.pToolkitData = std::make_shared<wxPrintData>(data);
     names.strDriver = "";
     names.strDevice = WxText::ToText(data.GetPrinterName());
+}
+
+void FromPrintDialog(const wxPrintData& data, DEVMODE& mode, DEVNAMES& names) {
+    FromPrintData(data, mode, names);
+    const std::optional<CString> path = WxGtkFileChoice::OutputPath(data);
+    names.strOutput = path ? CString("FILE:") + *path : CString("");
 }
 
 }  // namespace WxPrinterSettings

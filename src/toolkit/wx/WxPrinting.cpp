@@ -1,11 +1,13 @@
 // Printing on the wx toolkit: the default printer, the print and printer-setup dialogs, print
-// jobs (on a printer through GTK, or into a PDF file for a "FILE:" port) and the preview.
+// jobs (on a printer through GTK, or into a file for a "FILE:" port) and the preview.
 #include <algorithm>
 #include <memory>
 
 #include "framework/ui/CWnd.h"
+#include "toolkit/wx/WxFileJob.h"
+#include "toolkit/wx/WxGtkFileChoice.h"
+#include "toolkit/wx/WxGtkPrintDialog.h"
 #include "toolkit/wx/WxPageGeometry.h"
-#include "toolkit/wx/WxPdfJob.h"
 #include "toolkit/wx/WxPreviewFrame.h"
 #include "toolkit/wx/WxPrintPreview.h"
 #include "toolkit/wx/WxPrintServer.h"
@@ -35,16 +37,26 @@ bool IsLandscape(const HDEVMODE& hDevMode) {
     return hDevMode != nullptr && hDevMode->dmOrientation == DMORIENT_LANDSCAPE;
 }
 
+// The format chosen with GTK's file printer; a port from the command line writes PDF.
+WxFileJob::Format FileFormat(const HDEVMODE& hDevMode) {
+    if (hDevMode == nullptr || hDevMode->pToolkitData == nullptr) {
+        return WxFileJob::Format::pdf;
+    }
+    return WxGtkFileChoice::OutputFormat(
+        *static_cast<const wxPrintData*>(hDevMode->pToolkitData.get()));
+}
+
 // The dialogs write what the user chose into the handles' pointees, making them first where
 // there were none.
-void WriteChoice(const wxPrintData& data, PRINTDLG& pd) {
+void WriteChoice(const wxPrintData& data, PRINTDLG& pd,
+                 void (*write)(const wxPrintData&, DEVMODE&, DEVNAMES&)) {
     if (pd.hDevMode == nullptr) {
         pd.hDevMode = std::make_shared<DEVMODE>();
     }
     if (pd.hDevNames == nullptr) {
         pd.hDevNames = std::make_shared<DEVNAMES>();
     }
-    WxPrinterSettings::FromPrintData(data, *pd.hDevMode, *pd.hDevNames);
+    write(data, *pd.hDevMode, *pd.hDevNames);
 }
 
 BOOL RunPrinterSetup(wxWindow* pOwner, const wxPrintData& data, PRINTDLG& pd) {
@@ -53,7 +65,8 @@ BOOL RunPrinterSetup(wxWindow* pOwner, const wxPrintData& data, PRINTDLG& pd) {
     if (dialog.ShowModal() != wxID_OK) {
         return FALSE;
     }
-    WriteChoice(dialog.GetPageSetupDialogData().GetPrintData(), pd);
+    WriteChoice(dialog.GetPageSetupDialogData().GetPrintData(), pd,
+                WxPrinterSettings::FromPrintData);
     return TRUE;
 }
 
@@ -68,12 +81,12 @@ BOOL RunPrint(wxWindow* pOwner, const wxPrintData& data, PRINTDLG& pd) {
     dialogData.EnableSelection(false);
     dialogData.SetNoCopies(pd.nCopies);
     wxPrintDialog dialog(pOwner, &dialogData);
-    if (dialog.ShowModal() != wxID_OK) {
+    if (WxGtkPrintDialog::ShowModal(dialog) != wxID_OK) {
         return FALSE;
     }
     // The dialog's own copy holds the choice: the data we gave it may be overwritten.
     wxPrintDialogData& chosen = dialog.GetPrintDialogData();
-    WriteChoice(chosen.GetPrintData(), pd);
+    WriteChoice(chosen.GetPrintData(), pd, WxPrinterSettings::FromPrintDialog);
     if (chosen.GetAllPages()) {
         pd.Flags &= ~PD_PAGENUMS;
     } else {
@@ -142,9 +155,9 @@ BOOL WxToolkit::RunPrintDialog(PRINTDLG& pd) {
 
 PrintJobResult WxToolkit::PrintDocument(const PrintJobRequest& request, PrintPageSource& source) {
     if (IsFilePort(request.hDevNames)) {
-        // GTK writes a file only through its dialog: the PDF is ours.
-        WxPdfJob job(request.hDevNames->strOutput.Mid(kFilePortPrefixLength),
-                     IsLandscape(request.hDevMode));
+        // GTK writes a file only through its dialog: the file is ours.
+        WxFileJob job(request.hDevNames->strOutput.Mid(kFilePortPrefixLength),
+                      IsLandscape(request.hDevMode), FileFormat(request.hDevMode));
         return job.Print(source, request.nFromPage, request.nToPage);
     }
     return PrintOnPrinter(request, source);

@@ -1,10 +1,12 @@
-#include "toolkit/wx/WxPdfJob.h"
+#include "toolkit/wx/WxFileJob.h"
 
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -13,6 +15,8 @@
 #include "toolkit/wx/WxPrintSurface.h"
 
 #include <cairo-pdf.h>
+#include <cairo-ps.h>
+#include <cairo-svg.h>
 #include <cairo.h>
 #include <wx/dcgraph.h>
 #include <wx/graphics.h>
@@ -49,12 +53,34 @@ void GiveUsualPermissions(int fd) {
     ::fchmod(fd, 0666 & ~mask);
 }
 
+// The distance in points from one page's top to the next on an SVG sheet: whole points, so
+// that every page starts on a whole device unit.
+int SvgPagePitch(const WxPageGeometry::SizeInPoints& sheet) {
+    return static_cast<int>(std::ceil(sheet.dHeight));
+}
+
+cairo_surface_t* CreateSurface(WxFileJob::Format format, FileSink& sink,
+                               const WxPageGeometry::SizeInPoints& sheet, UINT nPages) {
+    switch (format) {
+        case WxFileJob::Format::ps:
+            return cairo_ps_surface_create_for_stream(WriteToFile, &sink, sheet.dWidth,
+                                                      sheet.dHeight);
+        case WxFileJob::Format::svg:
+            return cairo_svg_surface_create_for_stream(
+                WriteToFile, &sink, sheet.dWidth,
+                static_cast<double>(SvgPagePitch(sheet)) * std::max(nPages, 1u));
+        case WxFileJob::Format::pdf:
+            break;
+    }
+    return cairo_pdf_surface_create_for_stream(WriteToFile, &sink, sheet.dWidth, sheet.dHeight);
+}
+
 }  // namespace
 
-WxPdfJob::WxPdfJob(const CString& strPath, bool bLandscape)
-    : m_strPath(strPath), m_bLandscape(bLandscape) {}
+WxFileJob::WxFileJob(const CString& strPath, bool bLandscape, Format format)
+    : m_strPath(strPath), m_bLandscape(bLandscape), m_format(format) {}
 
-PrintJobResult WxPdfJob::Print(PrintPageSource& source, UINT nFromPage, UINT nToPage) {
+PrintJobResult WxFileJob::Print(PrintPageSource& source, UINT nFromPage, UINT nToPage) {
     // Written beside the target and renamed over it at the end, so the target is never half
     // a file.
     std::string strTemporary = std::string(m_strPath.GetString()) + ".XXXXXX";
@@ -80,12 +106,13 @@ PrintJobResult WxPdfJob::Print(PrintPageSource& source, UINT nFromPage, UINT nTo
     return result;
 }
 
-PrintJobResult WxPdfJob::WritePages(int fd, PrintPageSource& source, UINT nFromPage, UINT nToPage) {
+PrintJobResult WxFileJob::WritePages(int fd, PrintPageSource& source, UINT nFromPage,
+                                     UINT nToPage) {
     FileSink sink{fd};
     const WxPageGeometry::SizeInPoints sheet = WxPageGeometry::A4Points(m_bLandscape);
-    cairo_surface_t* pPdf =
-        cairo_pdf_surface_create_for_stream(WriteToFile, &sink, sheet.dWidth, sheet.dHeight);
-    cairo_t* pCairo = cairo_create(pPdf);
+    const UINT nPages = nToPage >= nFromPage ? nToPage - nFromPage + 1 : 0;
+    cairo_surface_t* pFile = CreateSurface(m_format, sink, sheet, nPages);
+    cairo_t* pCairo = cairo_create(pFile);
     bool bCancelled = false;
     {
         wxGCDC dc(wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(pCairo));
@@ -95,18 +122,23 @@ PrintJobResult WxPdfJob::WritePages(int fd, PrintPageSource& source, UINT nFromP
         WxPrintSurface surface(dc, pageDots);
         source.BeginPrinting(surface);
         for (UINT nPage = nFromPage; nPage <= nToPage && !bCancelled && !sink.bFailed; ++nPage) {
+            if (m_format == Format::svg) {
+                dc.SetDeviceOrigin(0, SvgPagePitch(sheet) * static_cast<int>(nPage - nFromPage));
+            }
             // Each page from scratch, as on a printer: no font or pen carries over.
             WxPrintSurface page(dc, pageDots);
             bCancelled = !source.DrawPage(page, nPage);
             dc.GetGraphicsContext()->Flush();
-            cairo_show_page(pCairo);
+            if (m_format != Format::svg) {
+                cairo_show_page(pCairo);
+            }
         }
         source.EndPrinting();
     }
     cairo_destroy(pCairo);
-    cairo_surface_finish(pPdf);
-    const bool bWritten = cairo_surface_status(pPdf) == CAIRO_STATUS_SUCCESS && !sink.bFailed;
-    cairo_surface_destroy(pPdf);
+    cairo_surface_finish(pFile);
+    const bool bWritten = cairo_surface_status(pFile) == CAIRO_STATUS_SUCCESS && !sink.bFailed;
+    cairo_surface_destroy(pFile);
     if (bCancelled) {
         return PrintJobResult::cancelled;
     }

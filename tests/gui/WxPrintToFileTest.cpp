@@ -1,0 +1,333 @@
+// "Print to File" in GTK's print dialog: the file chosen there becomes the "FILE:" port, the
+// job writes it in the format chosen there, and a printer chosen later prints on the printer
+// again.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
+#include <string>
+
+#include "framework/base/CodePage.h"
+#include "framework/ui/CFont.h"
+#include "framework/ui/DrawingSurface.h"
+#include "gui/support/DialogScript.h"
+#include "gui/support/PdfTools.h"
+#include "toolkit/wx/WxPrintServer.h"
+#include "toolkit/wx/WxToolkit.h"
+
+#include <gtk/gtk.h>
+#include <wx/gtk/print.h>
+#include <wx/printdlg.h>
+#include <wx/timer.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// What the user picks in GTK's print dialog, as GTK writes it into the dialog's settings:
+// the file printer comes with an output URI and a format, any other printer with neither.
+struct GtkChoice {
+    const char* pszPrinter;
+    const char* pszUri;     // nullptr: none
+    const char* pszFormat;  // nullptr: none
+};
+
+void ApplyChoice(wxPrintData& data, const GtkChoice& choice) {
+    auto* pNative = wxDynamicCast(data.GetNativeData(), wxGtkPrintNativeData);
+    ASSERT_NE(pNative, nullptr) << "wx does not print through GTK";
+    GtkPrintSettings* pSettings = pNative->GetPrintConfig();
+    gtk_print_settings_set_printer(pSettings, choice.pszPrinter);
+    data.SetPrinterName(wxString::FromUTF8(choice.pszPrinter));
+    auto set = [pSettings](const char* pszKey, const char* pszValue) {
+        if (pszValue != nullptr) {
+            gtk_print_settings_set(pSettings, pszKey, pszValue);
+        } else {
+            gtk_print_settings_unset(pSettings, pszKey);
+        }
+    };
+    set(GTK_PRINT_SETTINGS_OUTPUT_URI, choice.pszUri);
+    set(GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT, choice.pszFormat);
+}
+
+// A page source whose pages say "page n".
+class NumberedPages : public PrintPageSource {
+  public:
+    void BeginPrinting(DrawingSurface&) override {}
+    BOOL DrawPage(DrawingSurface& surface, UINT nPage) override {
+        surface.Line(100, 100, 4000, 100);
+        surface.TextOut(m_font, 700, 200, CString(("page " + std::to_string(nPage)).c_str()));
+        return TRUE;
+    }
+    void EndPrinting() override {}
+
+  private:
+    CFont m_font = [] {
+        CFont font;
+        font.CreateFont(70, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET, 0, 0, 0, 0,
+                        "Sans");
+        return font;
+    }();
+};
+
+// The distinct heights at which an SVG file of cairo's places glyphs.
+std::set<double> TextLinesOfSvg(const std::string& strSvg) {
+    static const std::regex glyph("<use xlink:href=\"#glyph[^\"]*\" x=\"[^\"]*\" y=\"([^\"]*)\"");
+    std::set<double> lines;
+    for (std::sregex_iterator it(strSvg.begin(), strSvg.end(), glyph), end; it != end; ++it) {
+        lines.insert(std::stod((*it)[1].str()));
+    }
+    return lines;
+}
+
+class WxPrintToFile : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char szTemplate[] = "/tmp/zokel-print-to-file-XXXXXX";
+        m_folder = ::mkdtemp(szTemplate);
+        AfxSetToolkit(&m_toolkit);
+        ASSERT_TRUE(m_toolkit.GetDefaultPrinter(m_pd));
+        m_pd.hDevMode->dmOrientation = DMORIENT_LANDSCAPE;
+        m_pd.nMinPage = 1;
+        m_pd.nMaxPage = 2;
+        m_pd.nFromPage = 1;
+        m_pd.nToPage = 2;
+    }
+
+    void TearDown() override {
+        AfxSetToolkit(nullptr);
+        fs::remove_all(m_folder);
+    }
+
+    // The user presses Ctrl+P, picks in the print dialog and presses Print.
+    void ChooseInPrintDialog(const GtkChoice& choice) {
+        m_pd.Flags = PD_ALLPAGES | PD_NOSELECTION;
+        DialogScript dialogs;
+        dialogs.ExpectDialog([&choice](wxDialog& dialog) {
+            auto* pPrint = dynamic_cast<wxPrintDialogBase*>(&dialog);
+            EXPECT_NE(pPrint, nullptr) << "not a print dialog";
+            if (pPrint == nullptr) {
+                return static_cast<int>(wxID_CANCEL);
+            }
+            ApplyChoice(pPrint->GetPrintDialogData().GetPrintData(), choice);
+            return static_cast<int>(wxID_OK);
+        });
+        ASSERT_TRUE(m_toolkit.RunPrintDialog(m_pd));
+    }
+
+    PrintJobResult PrintBothPages() {
+        PrintJobRequest request;
+        request.hDevMode = m_pd.hDevMode;
+        request.hDevNames = m_pd.hDevNames;
+        request.strDocName = "book";
+        request.nFromPage = 1;
+        request.nToPage = 2;
+        NumberedPages pages;
+        return m_toolkit.PrintDocument(request, pages);
+    }
+
+    std::string Uri(const std::string& strName) const {
+        gchar* pszUri = g_filename_to_uri((m_folder / strName).c_str(), nullptr, nullptr);
+        std::string strUri = pszUri;
+        g_free(pszUri);
+        return strUri;
+    }
+
+    static std::string Head(const fs::path& path, std::size_t nBytes) {
+        std::ifstream in(path, std::ios::binary);
+        std::string strHead(nBytes, '\0');
+        in.read(strHead.data(), static_cast<std::streamsize>(nBytes));
+        strHead.resize(static_cast<std::size_t>(in.gcount()));
+        return strHead;
+    }
+
+    fs::path m_folder;
+    WxToolkit m_toolkit;
+    PRINTDLG m_pd;
+};
+
+TEST_F(WxPrintToFile, TheDialogsFilePrinterBecomesTheFilePortAndAPrinterClearsIt) {
+    struct Case {
+        const char* pszWhat;
+        GtkChoice choice;
+        const char* pszPort;
+    };
+    const Case cases[] = {
+        {"a file", {"Print to File", "file:///tmp/x%20y.pdf", "pdf"}, "FILE:/tmp/x y.pdf"},
+        {"a file named in the user's language (UTF-8 bytes)",
+         {"ファイルに出力", "file:///tmp/%E4%BD%8F%E6%89%80.pdf", "pdf"},
+         "FILE:/tmp/\xE4\xBD\x8F\xE6\x89\x80.pdf"},
+        {"a file on this machine by name",
+         {"Print to File", "file://localhost/tmp/a.pdf", "pdf"},
+         "FILE:/tmp/a.pdf"},
+        {"a printer", {"office", nullptr, nullptr}, ""},
+        {"a file on another machine", {"Print to File", "sftp://host/tmp/a.pdf", "pdf"}, ""},
+        {"a file URI naming another machine",
+         {"Print to File", "file://host/tmp/a.pdf", "pdf"},
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        // Whatever the last job wrote to, the dialog's choice decides the next.
+        m_pd.hDevNames->strOutput = "FILE:/tmp/before.pdf";
+        ChooseInPrintDialog(c.choice);
+        EXPECT_EQ(m_pd.hDevNames->strOutput, c.pszPort);
+        EXPECT_EQ(m_pd.hDevNames->strDevice, CodePage::FromUtf8(c.choice.pszPrinter));
+    }
+}
+
+TEST_F(WxPrintToFile, ThePdfChosenInTheDialogIsWrittenThenAPrinterChosenLaterGetsTheJob) {
+    const std::string strUri = Uri("address book.pdf");
+    ChooseInPrintDialog({"Print to File", strUri.c_str(), "pdf"});
+    ASSERT_EQ(PrintBothPages(), PrintJobResult::printed);
+    const fs::path pdf = m_folder / "address book.pdf";
+    EXPECT_EQ(PdfPageCount(pdf), 2);
+    EXPECT_NE(PdfText(pdf).find("page 2"), std::string::npos);
+
+    // Next time the user picks a printer: the file is not written again.
+    fs::remove(pdf);
+    ChooseInPrintDialog({"zokel-no-such-printer", nullptr, nullptr});
+    EXPECT_EQ(m_pd.hDevNames->strOutput, "");
+    if (!WxPrintServer::IsReachable()) {
+        EXPECT_EQ(PrintBothPages(), PrintJobResult::failedToStart);
+    }
+    EXPECT_FALSE(fs::exists(pdf));
+}
+
+TEST_F(WxPrintToFile, EachFormatOfTheFilePrinterIsWrittenInThatFormat) {
+    struct Case {
+        const char* pszFormat;
+        const char* pszName;
+        const char* pszStart;  // how a file of the format begins
+    };
+    const Case cases[] = {
+        {"pdf", "book.pdf", "%PDF-"},
+        {"ps", "book.ps", "%!PS-Adobe"},
+        {"svg", "book.svg", "<?xml"},
+        {nullptr, "book", "%PDF-"},  // GTK's own default
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        const std::string strUri = Uri(c.pszName);
+        ChooseInPrintDialog({"Print to File", strUri.c_str(), c.pszFormat});
+        ASSERT_EQ(PrintBothPages(), PrintJobResult::printed);
+        const fs::path file = m_folder / c.pszName;
+        EXPECT_EQ(Head(file, std::strlen(c.pszStart)), c.pszStart);
+        std::ifstream in(file, std::ios::binary);
+        const std::string strFile(std::istreambuf_iterator<char>(in), {});
+        if (std::string(c.pszName) == "book.ps") {
+            EXPECT_NE(strFile.find("%%Pages: 2"), std::string::npos) << "both pages";
+        }
+        if (std::string(c.pszName) == "book.svg") {
+            // No pages in SVG: both on one sheet, one below the other, the second's text
+            // a whole page height (596 points) below the first's.
+            EXPECT_NE(strFile.find("height=\"1192pt\""), std::string::npos);
+            const std::set<double> lines = TextLinesOfSvg(strFile);
+            ASSERT_EQ(lines.size(), 2u);
+            EXPECT_NEAR(*lines.rbegin() - *lines.begin(), 596, 0.01);
+        }
+    }
+}
+
+TEST_F(WxPrintToFile, ThePrinterSetupNeverChoosesAFile) {
+    for (const char* pszPort : {"", "FILE:/tmp/from-the-command-line.pdf"}) {
+        SCOPED_TRACE(pszPort);
+        m_pd.hDevNames->strOutput = pszPort;
+        m_pd.Flags = PD_PRINTSETUP;
+        DialogScript dialogs;
+        dialogs.ExpectDialog([](wxDialog& dialog) {
+            auto* pSetup = dynamic_cast<wxPageSetupDialogBase*>(&dialog);
+            EXPECT_NE(pSetup, nullptr) << "not the page setup dialog";
+            if (pSetup != nullptr) {
+                // Settings that still carry a file from an earlier print dialog.
+                ApplyChoice(pSetup->GetPageSetupDialogData().GetPrintData(),
+                            {"Print to File", "file:///tmp/elsewhere.pdf", "pdf"});
+            }
+            return static_cast<int>(wxID_OK);
+        });
+        ASSERT_TRUE(m_toolkit.RunPrintDialog(m_pd));
+        EXPECT_EQ(m_pd.hDevNames->strOutput, pszPort);
+    }
+}
+
+// --- GTK's own print dialog, on the screen ------------------------------------------------------
+
+// GTK's print dialog once it is on the screen with a printer selected.
+GtkDialog* ShownGtkPrintDialog() {
+    GList* pWindows = gtk_window_list_toplevels();
+    GtkDialog* pFound = nullptr;
+    for (GList* p = pWindows; p != nullptr; p = p->next) {
+        if (G_TYPE_CHECK_INSTANCE_TYPE(p->data, g_type_from_name("GtkPrintUnixDialog")) &&
+            gtk_widget_get_visible(GTK_WIDGET(p->data))) {
+            pFound = GTK_DIALOG(p->data);
+        }
+    }
+    g_list_free(pWindows);
+    GObject* pPrinter = nullptr;
+    if (pFound != nullptr) {
+        g_object_get(pFound, "selected-printer", &pPrinter, nullptr);
+    }
+    if (pPrinter == nullptr) {
+        return nullptr;
+    }
+    g_object_unref(pPrinter);
+    return pFound;
+}
+
+// Presses the dialog's button for the response once the dialog is ready for it.
+class PressInGtkPrintDialog {
+  public:
+    explicit PressInGtkPrintDialog(GtkResponseType response) {
+        m_timer.Bind(wxEVT_TIMER, [this, response](wxTimerEvent&) {
+            GtkDialog* pDialog = ShownGtkPrintDialog();
+            GtkWidget* pButton = pDialog != nullptr
+                                     ? gtk_dialog_get_widget_for_response(pDialog, response)
+                                     : nullptr;
+            if (pButton != nullptr && gtk_widget_is_sensitive(pButton)) {
+                m_timer.Stop();
+                gtk_button_clicked(GTK_BUTTON(pButton));
+            }
+        });
+        m_timer.Start(100);
+    }
+
+  private:
+    wxTimer m_timer;
+};
+
+// The user presses Ctrl+P: GTK's dialog offers its file printer with the file last chosen
+// and the page asked for, the user presses Print and the job writes the PDF; GTK itself
+// writes nothing. Cancel in the same dialog is a cancel.
+TEST_F(WxPrintToFile, InGtksOwnDialogPrintToFileThenPrintWritesThePdf) {
+    const std::string strFilePrinter = g_dgettext("gtk30", "Print to File");
+    const std::string strUri = Uri("from the dialog.pdf");
+    ApplyChoice(*static_cast<wxPrintData*>(m_pd.hDevMode->pToolkitData.get()),
+                {strFilePrinter.c_str(), strUri.c_str(), "pdf"});
+    m_pd.hDevNames->strDevice = CodePage::FromUtf8(strFilePrinter.c_str());
+    m_pd.Flags = PD_PAGENUMS | PD_NOSELECTION;
+    m_pd.nFromPage = 2;
+    m_pd.nToPage = 2;
+    {
+        PressInGtkPrintDialog cancel(GTK_RESPONSE_CANCEL);
+        EXPECT_FALSE(m_toolkit.RunPrintDialog(m_pd));
+        EXPECT_EQ(m_pd.hDevNames->strOutput, "");
+    }
+    {
+        PressInGtkPrintDialog print(GTK_RESPONSE_OK);
+        ASSERT_TRUE(m_toolkit.RunPrintDialog(m_pd));
+    }
+    const fs::path pdf = m_folder / "from the dialog.pdf";
+    EXPECT_EQ(m_pd.hDevNames->strOutput, CString(("FILE:" + pdf.string()).c_str()));
+    EXPECT_FALSE(fs::exists(pdf)) << "GTK printed a job of its own";
+    EXPECT_TRUE(m_pd.Flags & PD_PAGENUMS) << "the pages the dialog showed";
+    EXPECT_EQ(m_pd.nFromPage, 2);
+    EXPECT_EQ(m_pd.nToPage, 2);
+    ASSERT_EQ(PrintBothPages(), PrintJobResult::printed);
+    EXPECT_EQ(PdfPageCount(pdf), 2);
+}
+
+}  // namespace
