@@ -329,10 +329,15 @@ class EndToEnd : public ::testing::Test {
         std::filesystem::remove_all(m_folder);
     }
 
-    // Starts the program as the desktop would, and waits for its main window.
+    // Starts the program as the desktop would, and waits for its main window. It runs in the
+    // books folder, where the save dialog then opens.
     std::string Start(const std::vector<std::string>& arguments, const std::string& strTitle) {
+        const std::string strBooks = (m_folder / "books").string();
         m_program = ::fork();
         if (m_program == 0) {
+            if (::chdir(strBooks.c_str()) != 0) {
+                ::_exit(126);
+            }
             std::vector<char*> argv = {const_cast<char*>(ZOKEL_PROGRAM)};
             for (const std::string& arg : arguments) {
                 argv.push_back(const_cast<char*>(arg.c_str()));
@@ -422,15 +427,16 @@ TEST_F(EndToEnd, TwoPeopleRegisteredSavedReopenedAndExported) {
     }
     m_desktop.Picture("two-people-registered");
 
-    // Ctrl+S on a new book opens the save dialog, which proposes 無題.sc1; the user types
-    // the full path over it.
+    // Ctrl+S on a new book opens the save dialog in the books folder, proposing 無題.sc1; the
+    // user types the name over it. (A typed path would open the dialog's completion list,
+    // which then takes the Return meant for the dialog.)
     m_desktop.Focus(strMain);
     m_desktop.Keys({"ctrl+s"});
     const std::string strSave = m_desktop.WaitForWindow("名前を付けて保存");
     ASSERT_FALSE(strSave.empty()) << "Ctrl+S did not open the save dialog";
     m_desktop.Focus(strSave);
     m_desktop.Keys({"ctrl+a"});
-    m_desktop.Type(book.string());
+    m_desktop.Type(book.filename().string());
     m_desktop.Picture("save-dialog");
     m_desktop.Keys({"Return"});
     ASSERT_FALSE(m_desktop.WaitForWindow("住所録.sc1 - Zokel").empty())
