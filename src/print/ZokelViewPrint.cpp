@@ -154,31 +154,34 @@ void CZokelView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
         DrawRule(dc, kRuleLeft, nHeadingRule, kRuleRight, nHeadingRule);
     }
 
-    SelectedFont body(dc, kBodyFont);
-    const int nRowPitch = body.LineHeight() + kRowGap;
-    // A page without rows ends its columns at the rule under the headings.
-    int nLastRule = nTitleHeight + nHeadingHeight + 70;
-    int y = nTitleHeight + nHeadingHeight + 90;
-    for (int i = 0; i < m_nRowsPerPage; ++i) {
-        const int nIndex = (nPage - 1) * m_nRowsPerPage + i;
-        if (nIndex >= nRecords) {
-            break;
+    {
+        SelectedFont body(dc, kBodyFont);
+        const int nRowPitch = body.LineHeight() + kRowGap;
+        // A page without rows ends its columns at the rule under the headings.
+        int nLastRule = nTitleHeight + nHeadingHeight + 70;
+        int y = nTitleHeight + nHeadingHeight + 90;
+        for (int i = 0; i < m_nRowsPerPage; ++i) {
+            const int nIndex = (nPage - 1) * m_nRowsPerPage + i;
+            if (nIndex >= nRecords) {
+                break;
+            }
+            const CPersonRecord& record = *records.GetRecord(nIndex);
+            for (const Column& column : kColumns) {
+                dc.TextOut(column.x, y, (record.*column.pGetText)());
+            }
+            nLastRule = y + nRowPitch - 10;
+            DrawRule(dc, kRuleLeft, nLastRule, kRuleRight, nLastRule);
+            y += nRowPitch;
         }
-        const CPersonRecord& record = *records.GetRecord(nIndex);
-        for (const Column& column : kColumns) {
-            dc.TextOut(column.x, y, (record.*column.pGetText)());
+        for (const int x : kVerticalRules) {
+            DrawRule(dc, x, nTopRule, x, nLastRule);
         }
-        nLastRule = y + nRowPitch - 10;
-        DrawRule(dc, kRuleLeft, nLastRule, kRuleRight, nLastRule);
-        y += nRowPitch;
+        dc.TextOut(1700, kFooterY, AfxResourceText("ページ"));
+        dc.TextOut(2000, kFooterY, Number(nPage));
+        dc.TextOut(2070, kFooterY, AfxResourceText("/"));
+        dc.TextOut(2150, kFooterY, Number(m_nPageCount));
     }
-    for (const int x : kVerticalRules) {
-        DrawRule(dc, x, nTopRule, x, nLastRule);
-    }
-    dc.TextOut(1700, kFooterY, AfxResourceText("ページ"));
-    dc.TextOut(2000, kFooterY, Number(nPage));
-    dc.TextOut(2070, kFooterY, AfxResourceText("/"));
-    dc.TextOut(2150, kFooterY, Number(m_nPageCount));
+    // The base class draws with the font that was selected before the table.
     CListView::OnPrint(pDC, pInfo);
 }
 

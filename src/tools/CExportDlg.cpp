@@ -13,20 +13,16 @@
 
 namespace {
 
-bool IsLeadByte(char ch) {
-    const auto byte = static_cast<unsigned char>(ch);
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
-
 // The extension of the path's last component, from its last dot, lower-cased in the
 // single-byte letters only; empty without a dot. The second byte of a double-byte character
 // is never taken for a separator or a dot (表 is 0x95 0x5C).
 CString LowerExtension(const CString& strPath) {
     const std::string_view path = strPath.View();
-    size_t nComponent = path.size() >= 2 && path[1] == ':' && !IsLeadByte(path[0]) ? 2 : 0;
+    size_t nComponent =
+        path.size() >= 2 && path[1] == ':' && !CodePage::IsLeadByte(path[0]) ? 2 : 0;
     size_t nDot = std::string_view::npos;
     for (size_t i = 0; i < path.size(); ++i) {
-        if (IsLeadByte(path[i])) {
+        if (CodePage::IsLeadByte(path[i])) {
             ++i;
         } else if (path[i] == '\\' || path[i] == '/') {
             nComponent = i + 1;
@@ -41,7 +37,7 @@ CString LowerExtension(const CString& strPath) {
     }
     for (size_t i = nDot; i < path.size(); ++i) {
         const char ch = path[i];
-        if (IsLeadByte(ch) && i + 1 < path.size()) {
+        if (CodePage::IsLeadByte(ch) && i + 1 < path.size()) {
             strExtension += ch;
             strExtension += path[++i];
         } else {

@@ -10,6 +10,13 @@ BOOL CStdioFile::Open(const CString& strPath, UINT nOpenFlags, CFileException* p
 }
 
 void CStdioFile::WriteBeyondBuffer(const void* pBuf, UINT nCount) {
+    if (m_nBuffered > 0 && nCount == kBufferBytes - m_nBuffered) {
+        // The piece completes the buffer: one full write, not a short one and a held piece.
+        std::memcpy(m_pBuffer.get() + m_nBuffered, pBuf, nCount);
+        m_nBuffered = kBufferBytes;
+        SendBuffer();
+        return;
+    }
     SendBuffer();
     if (nCount >= kBufferBytes) {
         CFile::Write(pBuf, nCount);

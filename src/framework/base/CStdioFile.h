@@ -21,7 +21,8 @@ class CStdioFile : public CFile {
     // Inline and final, so that a writer of many small pieces (the fields of an export) pays
     // a copy for each, not a call.
     void Write(const void* pBuf, UINT nCount) final {
-        if (nCount <= kBufferBytes - m_nBuffered) {
+        // Strictly less: a piece that would fill the buffer goes out without being copied.
+        if (nCount < kBufferBytes - m_nBuffered) {
             std::memcpy(m_pBuffer.get() + m_nBuffered, pBuf, nCount);
             m_nBuffered += nCount;
             return;
@@ -34,7 +35,7 @@ class CStdioFile : public CFile {
     void Abort() noexcept override;
 
   private:
-    // Write for bytes that do not fit beside those already buffered.
+    // Write for bytes that would fill the buffer or do not fit beside those already in it.
     void WriteBeyondBuffer(const void* pBuf, UINT nCount);
     void SendBuffer();
 

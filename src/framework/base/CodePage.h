@@ -11,6 +11,12 @@ namespace CodePage {
 // The code page's default character, used for what it cannot represent.
 inline constexpr char kDefaultChar = '?';
 
+// The first byte of a two-byte character, whose second byte may look like '\\' (0x5C).
+constexpr bool IsLeadByte(char ch) {
+    const auto byte = static_cast<unsigned char>(ch);
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
 // Code page 932 to UTF-8; a byte sequence that is not code page 932 shows as U+FFFD.
 std::string ToUtf8(const CString& text);
 

@@ -35,11 +35,6 @@ void WithMemoryException(Body&& body) {
     }
 }
 
-// Code page 932 lead bytes, the first of a two-byte character.
-bool IsLeadByte(unsigned char ch) {
-    return (ch >= 0x81 && ch <= 0x9F) || (ch >= 0xE0 && ch <= 0xFC);
-}
-
 // The title up to the first character that cannot start a good file name. The trail byte of a
 // two-byte character may be '\\' (0x5C), so the title is walked character by character.
 CString TitleBeforeNameBreak(const CString& strTitle) {
@@ -47,10 +42,10 @@ CString TitleBeforeNameBreak(const CString& strTitle) {
     const std::string_view bytes = strTitle.View();
     size_t i = 0;
     while (i < bytes.size()) {
-        const unsigned char ch = static_cast<unsigned char>(bytes[i]);
-        if (IsLeadByte(ch) && i + 1 < bytes.size()) {
+        const char ch = bytes[i];
+        if (CodePage::IsLeadByte(ch) && i + 1 < bytes.size()) {
             i += 2;
-        } else if (kBreaks.find(static_cast<char>(ch)) != std::string_view::npos) {
+        } else if (kBreaks.find(ch) != std::string_view::npos) {
             break;
         } else {
             ++i;

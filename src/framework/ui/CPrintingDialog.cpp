@@ -44,16 +44,23 @@ BOOL CPrintingDialog::Create(const CString& strDocName, const CString& strPrinte
     if (!CDialog::Create()) {
         return FALSE;
     }
-    GetDlgItem(IDC_PRINT_DOCNAME)->SetWindowText(strDocName);
-    GetDlgItem(IDC_PRINT_PRINTERNAME)->SetWindowText(strPrinter);
-    GetDlgItem(IDC_PRINT_PORTNAME)->SetWindowText(strPort);
+    SetItemText(IDC_PRINT_DOCNAME, strDocName);
+    SetItemText(IDC_PRINT_PRINTERNAME, strPrinter);
+    SetItemText(IDC_PRINT_PORTNAME, strPort);
     return TRUE;
 }
 
 void CPrintingDialog::SetPage(UINT nPage) {
     CString strPage;
     strPage.Format("%u", nPage);
-    GetDlgItem(IDC_PRINT_PAGENUM)->SetWindowText(strPage);
+    SetItemText(IDC_PRINT_PAGENUM, strPage);
+}
+
+void CPrintingDialog::SetItemText(int nID, const CString& strText) {
+    // Without the window (it could not be made) the job prints on with nothing to show.
+    if (CWnd* pItem = GetDlgItem(nID)) {
+        pItem->SetWindowText(strText);
+    }
 }
 
 void CPrintingDialog::OnCancel() {

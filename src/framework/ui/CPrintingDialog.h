@@ -18,7 +18,8 @@ class CPrintingDialog : public CDialog {
 
     explicit CPrintingDialog(CWnd* pParentWnd = nullptr);
 
-    // Builds the window showing the document's title, the printer and the port.
+    // Builds the window showing the document's title, the printer and the port. When it
+    // cannot be built, SetPage does nothing and the job is never cancelled.
     BOOL Create(const CString& strDocName, const CString& strPrinter, const CString& strPort);
     using CDialog::Create;
     void SetPage(UINT nPage);
@@ -29,5 +30,7 @@ class CPrintingDialog : public CDialog {
     void OnCancel() override;
 
   private:
+    void SetItemText(int nID, const CString& strText);
+
     BOOL m_bCancelled = FALSE;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "framework/base/CodePage.h"
 #include "framework/base/StringTable.h"
 #include "framework/ui/AfxMessageBox.h"
 #include "framework/ui/CCommandLineInfo.h"
@@ -20,15 +21,11 @@ namespace {
 // Print spoolers show at most this many bytes of a job's title.
 constexpr int kMaxJobTitle = 31;
 
-bool IsLeadByte(unsigned char c) {
-    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-}
-
 // The title cut to the spooler's length, never inside a double-byte character.
 CString JobTitle(const CString& strTitle) {
     int nLength = 0;
     while (nLength < strTitle.GetLength()) {
-        const int nChar = IsLeadByte(static_cast<unsigned char>(strTitle[nLength])) ? 2 : 1;
+        const int nChar = CodePage::IsLeadByte(strTitle[nLength]) ? 2 : 1;
         if (nLength + nChar > kMaxJobTitle) {
             break;
         }
@@ -48,6 +45,7 @@ class PrintingScope {
     PrintingScope(CPrintingDialog& progress, const PrintJobRequest& request)
         : m_progress(progress), m_pMainWnd(AfxGetMainWnd()) {
         const DEVNAMES names = request.hDevNames != nullptr ? *request.hDevNames : DEVNAMES{};
+        // Without its window the dialog shows nothing and never cancels; the job prints on.
         m_progress.Create(request.strDocName, names.strDevice, names.strOutput);
         if (m_pMainWnd != nullptr) {
             m_bWasEnabled = m_pMainWnd->IsWindowEnabled();

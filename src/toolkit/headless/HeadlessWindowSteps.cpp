@@ -19,10 +19,6 @@ int Scaled(int nPixels, int nPointSize) {
     return nPixels * nPoints / HeadlessToolkit::kDefaultPointSize;
 }
 
-bool IsLeadByte(unsigned char ch) {
-    return (ch >= 0x81 && ch <= 0x9F) || (ch >= 0xE0 && ch <= 0xFC);
-}
-
 LPARAM PointParam(CPoint point) {
     return point.ToLParam();
 }
@@ -116,7 +112,7 @@ CSize HeadlessToolkit::GetTextExtent(const CString& /*strFace*/, int nPointSize,
                                      const CString& strText) {
     int cx = 0;
     for (int i = 0; i < strText.GetLength(); ++i) {
-        if (IsLeadByte(static_cast<unsigned char>(strText[i])) && i + 1 < strText.GetLength()) {
+        if (CodePage::IsLeadByte(strText[i]) && i + 1 < strText.GetLength()) {
             cx += 12;
             ++i;
         } else {

@@ -26,22 +26,32 @@ std::string Pattern(size_t nCount, size_t nFrom) {
     return bytes;
 }
 
+// Writes pieces of the given sizes, one after another; returns the bytes written.
+std::string WritePieces(CStdioFile& file, const std::vector<size_t>& sizes) {
+    std::string written;
+    for (const size_t nSize : sizes) {
+        const std::string piece = Pattern(nSize, written.size());
+        file.Write(piece.data(), static_cast<UINT>(piece.size()));
+        written += piece;
+    }
+    return written;
+}
+
 class CStdioFileTest : public ::testing::Test {
   protected:
+    std::string OnDisk() const {
+        const std::vector<BYTE> onDisk = TempDir::ReadBytes(m_path);
+        return std::string(onDisk.begin(), onDisk.end());
+    }
+
     // Writes pieces of the given sizes, one after another, and closes the file; returns what
     // reached the disk next to what was written.
     std::pair<std::string, std::string> WriteInPieces(const std::vector<size_t>& sizes) {
         CStdioFile file;
         EXPECT_TRUE(file.Open(CString(m_path.c_str()), kWriteFlags));
-        std::string written;
-        for (const size_t nSize : sizes) {
-            const std::string piece = Pattern(nSize, written.size());
-            file.Write(piece.data(), static_cast<UINT>(piece.size()));
-            written += piece;
-        }
+        const std::string written = WritePieces(file, sizes);
         file.Close();
-        const std::vector<BYTE> onDisk = TempDir::ReadBytes(m_path);
-        return {std::string(onDisk.begin(), onDisk.end()), written};
+        return {OnDisk(), written};
     }
 
     TempDir m_dir;
@@ -73,6 +83,34 @@ TEST_F(CStdioFileTest, SmallPiecesAreSentABufferAtATime) {
 
     EXPECT_EQ(fileSystem.Count(FaultyFileSystem::Call::write),
               static_cast<int>((20000 * 75 + kBuffer - 1) / kBuffer));
+}
+
+TEST_F(CStdioFileTest, APieceThatFillsTheBufferGoesOutAtOnceInOneWrite) {
+    struct FillCase {
+        const char* pszStory;
+        std::vector<size_t> sizes;
+        int nWritesBeforeClose;
+        int nWritesInAll;
+    };
+    const FillCase cases[] = {
+        {"a whole buffer's worth into an empty buffer", {kBuffer}, 1, 1},
+        {"the last byte of the buffer", {kBuffer - 1, 1}, 1, 1},
+        {"halves that pair up", {kBuffer / 2, kBuffer / 2, kBuffer / 2, kBuffer / 2}, 2, 2},
+        {"a full buffer, then one byte held", {1, kBuffer - 1, 1}, 1, 2},
+        {"one byte too many is held", {kBuffer - 1, 2}, 1, 2},
+        {"a whole buffer's worth beside a few bytes", {3, kBuffer}, 2, 2},
+    };
+    for (const FillCase& c : cases) {
+        FaultyFileSystem fileSystem;
+        CStdioFile file;
+        ASSERT_TRUE(file.Open(CString(m_path.c_str()), kWriteFlags));
+        const std::string written = WritePieces(file, c.sizes);
+        EXPECT_EQ(fileSystem.Count(FaultyFileSystem::Call::write), c.nWritesBeforeClose)
+            << c.pszStory;
+        file.Close();
+        EXPECT_EQ(fileSystem.Count(FaultyFileSystem::Call::write), c.nWritesInAll) << c.pszStory;
+        EXPECT_TRUE(OnDisk() == written) << c.pszStory;
+    }
 }
 
 TEST_F(CStdioFileTest, AFailedSendIsReportedOnceAndTheBytesAreNotSentAgain) {
