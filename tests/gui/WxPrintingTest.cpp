@@ -2,6 +2,7 @@
 // port, the printer settings wx keeps, the 360-dot page on every kind of device and the
 // print preview with its bar.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -63,6 +65,9 @@ class RuledPages : public PrintPageSource {
         surface.Line(15, 100, 15, 2700);
         surface.Line(15, 100, 4000, 100);
         surface.TextOut(m_font, 700, 10, Text("ページ") + CString(std::to_string(nPage).c_str()));
+        if (nPage == m_nThrowOn) {
+            throw std::runtime_error("the book went away");
+        }
         return nPage != m_nCancelOn;
     }
 
@@ -71,6 +76,7 @@ class RuledPages : public PrintPageSource {
     std::vector<std::string> m_calls;
     TEXTMETRIC m_beginMetrics;
     UINT m_nCancelOn = 0;  // DrawPage answers FALSE on this page
+    UINT m_nThrowOn = 0;   // DrawPage throws on this page
 
   private:
     CFont m_font = PrinterFont(70, FW_NORMAL);
@@ -169,18 +175,57 @@ TEST_F(WxPrinting, TextAndRulesLandOnTheirDotsCountedFromTheSheetsCorner) {
     EXPECT_FALSE(IsDark(page, 15, 2720)) << "the rule ends at 2700";
 }
 
-TEST_F(WxPrinting, ACancelledJobLeavesTheOldFileAsItWas) {
-    const fs::path pdf = m_folder / "old.pdf";
-    std::ofstream(pdf) << "the old file";
-    RuledPages pages;
-    pages.m_nCancelOn = 1;
-    EXPECT_EQ(m_toolkit.PrintDocument(FileJob(pdf, DMORIENT_LANDSCAPE, 1, 3), pages),
-              PrintJobResult::cancelled);
+TEST_F(WxPrinting, ACancelledOrBrokenJobEndsTheSourceAndLeavesTheOldFileAsItWas) {
+    struct Case {
+        const char* pszHow;
+        UINT RuledPages::*pnStopOn;
+        bool bThrows;
+    };
+    for (const Case& c : {Case{"cancelled", &RuledPages::m_nCancelOn, false},
+                          Case{"throws", &RuledPages::m_nThrowOn, true}}) {
+        SCOPED_TRACE(c.pszHow);
+        const fs::path pdf = m_folder / "old.pdf";
+        std::ofstream(pdf) << "the old file";
+        RuledPages pages;
+        pages.*c.pnStopOn = 1;
+        const PrintJobRequest request = FileJob(pdf, DMORIENT_LANDSCAPE, 1, 3);
+        if (c.bThrows) {
+            EXPECT_THROW(m_toolkit.PrintDocument(request, pages), std::runtime_error);
+        } else {
+            EXPECT_EQ(m_toolkit.PrintDocument(request, pages), PrintJobResult::cancelled);
+        }
 
-    EXPECT_EQ(pages.m_calls, (std::vector<std::string>{"begin", "page 1", "end"}));
-    std::ifstream in(pdf);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the old file");
-    EXPECT_EQ(FilesInFolder(), std::vector<std::string>{"old.pdf"}) << "no half-written file";
+        EXPECT_EQ(pages.m_calls, (std::vector<std::string>{"begin", "page 1", "end"}));
+        std::ifstream in(pdf);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the old file");
+        EXPECT_EQ(FilesInFolder(), std::vector<std::string>{"old.pdf"}) << "no half-written file";
+    }
+}
+
+TEST_F(WxPrinting, AReprintedFileKeepsItsPermissionsAndANewOneGetsTheUsualOnes) {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    struct Case {
+        const char* pszName;
+        bool bExists;
+        fs::perms expected;
+    };
+    for (const Case& c : {Case{"private.pdf", true, fs::perms(0640)},
+                          Case{"new.pdf", false, fs::perms(0666 & ~mask)}}) {
+        SCOPED_TRACE(c.pszName);
+        const fs::path pdf = m_folder / c.pszName;
+        if (c.bExists) {
+            std::ofstream(pdf) << "the old file";
+            fs::permissions(pdf, c.expected);
+        }
+        RuledPages pages;
+        ASSERT_EQ(m_toolkit.PrintDocument(FileJob(pdf, DMORIENT_PORTRAIT, 1, 2), pages),
+                  PrintJobResult::printed);
+
+        EXPECT_EQ(fs::status(pdf).permissions() & fs::perms::all, c.expected);
+        EXPECT_EQ(PdfPageCount(pdf), 2);
+    }
+    EXPECT_EQ(FilesInFolder().size(), 2u) << "no temporary file is left";
 }
 
 TEST_F(WxPrinting, AFileThatCannotBeCreatedFailsToStart) {
@@ -534,6 +579,36 @@ TEST_F(WxPreview, TheUserPagesOnSwitchesToTwoPagesAndCloses) {
             << pszPage << " was never shown";
     }
     EXPECT_EQ(FindPreviewFrame(), nullptr);
+}
+
+TEST_F(WxPreview, PagingThroughTwoPagesHoldsOnlyThePagesOnShow) {
+    RuledPages pages;
+    // Paints now rather than whenever the screen gets to it, then looks at what is held.
+    auto paint = [](wxPreviewFrame& frame) {
+        wxBitmap canvas(frame.GetClientSize());
+        wxMemoryDC dc(canvas);
+        Preview(frame).PaintPage(Preview(frame).GetCanvas(), dc);
+        return Preview(frame).GetPagesHeld();
+    };
+    PreviewScript script({
+        [&](wxPreviewFrame& frame) {
+            EXPECT_EQ(paint(frame), (std::vector<int>{1, 2}));
+            PressPreviewButton(frame, wxID_PREVIEW_NEXT);
+        },
+        [&](wxPreviewFrame& frame) {
+            EXPECT_EQ(paint(frame), (std::vector<int>{2, 3}));
+            PressPreviewButton(frame, wxID_PREVIEW_NEXT);
+        },
+        [&](wxPreviewFrame& frame) {
+            EXPECT_EQ(paint(frame), (std::vector<int>{3, 4}));
+            PressPreviewButton(frame, wxID_PREVIEW_CLOSE);
+        },
+    });
+    PrintPreviewRequest request = Request(2);
+    request.nMaxPage = 5;
+    m_toolkit.RunPrintPreview(request, pages);
+
+    EXPECT_TRUE(script.Finished());
 }
 
 TEST_F(WxPreview, ThePrintButtonEndsThePreviewWithTheRequestToPrint) {

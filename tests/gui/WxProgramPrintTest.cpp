@@ -27,6 +27,7 @@
 #include "toolkit/wx/WxPreviewControlBar.h"
 #include "toolkit/wx/WxPrintPreview.h"
 #include "toolkit/wx/WxToolkit.h"
+#include "toolkit/wx/WxWindowPeer.h"
 
 namespace {
 
@@ -180,6 +181,8 @@ TEST_F(WxProgramPrint, ThePreviewShowsTheFirstPageThenTwoAndRemembersTheChoice) 
             EXPECT_EQ(preview(frame).GetCurrentPage(), 1);
             EXPECT_EQ(preview(frame).GetMaxPage(), 2);
             EXPECT_EQ(preview(frame).GetPagesShown(), 1u);
+            EXPECT_EQ(frame.GetParent(), WxWindowPeer::WidgetOf(pFrame))
+                << "the main window owns the preview";
             EXPECT_TRUE(SaveScreenshot(frame, "program-preview-one-page.png"));
             PressPreviewButton(frame, WxPreviewControlBar::kPagesButtonId);
         },

@@ -1,16 +1,12 @@
 #include "toolkit/wx/WxFileJob.h"
 
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <memory>
-#include <string>
 
+#include "framework/base/CFileException.h"
+#include "framework/base/CStdioFile.h"
+#include "framework/ui/CSafeSaveFile.h"
 #include "toolkit/wx/WxPageGeometry.h"
 #include "toolkit/wx/WxPrintSurface.h"
 
@@ -23,34 +19,27 @@
 
 namespace {
 
-// What cairo writes goes to the file; the first failure is kept for the end.
+using CairoPtr = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
+using SurfacePtr = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+
+// What cairo writes goes to the file; the first failure is kept, so that no more pages are
+// drawn for a file that cannot take them.
 struct FileSink {
-    int fd;
+    CStdioFile& file;
     bool bFailed = false;
 };
 
 cairo_status_t WriteToFile(void* pClosure, const unsigned char* pData, unsigned int nLength) {
     auto* pSink = static_cast<FileSink*>(pClosure);
-    while (nLength > 0 && !pSink->bFailed) {
-        const ssize_t nWritten = ::write(pSink->fd, pData, nLength);
-        if (nWritten < 0 && errno == EINTR) {
-            continue;
-        }
-        if (nWritten <= 0) {
+    if (!pSink->bFailed) {
+        // No exception may cross cairo's C frames.
+        try {
+            pSink->file.Write(pData, nLength);
+        } catch (...) {
             pSink->bFailed = true;
-            break;
         }
-        pData += nWritten;
-        nLength -= static_cast<unsigned int>(nWritten);
     }
     return pSink->bFailed ? CAIRO_STATUS_WRITE_ERROR : CAIRO_STATUS_SUCCESS;
-}
-
-// mkstemp makes the file for its owner alone; a finished PDF gets the usual permissions.
-void GiveUsualPermissions(int fd) {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
 }
 
 // The distance in points from one page's top to the next on an SVG sheet: whole points, so
@@ -59,8 +48,8 @@ int SvgPagePitch(const WxPageGeometry::SizeInPoints& sheet) {
     return static_cast<int>(std::ceil(sheet.dHeight));
 }
 
-cairo_surface_t* CreateSurface(WxFileJob::Format format, FileSink& sink,
-                               const WxPageGeometry::SizeInPoints& sheet, UINT nPages) {
+cairo_surface_t* CreateStream(WxFileJob::Format format, FileSink& sink,
+                              const WxPageGeometry::SizeInPoints& sheet, UINT nPages) {
     switch (format) {
         case WxFileJob::Format::ps:
             return cairo_ps_surface_create_for_stream(WriteToFile, &sink, sheet.dWidth,
@@ -75,70 +64,70 @@ cairo_surface_t* CreateSurface(WxFileJob::Format format, FileSink& sink,
     return cairo_pdf_surface_create_for_stream(WriteToFile, &sink, sheet.dWidth, sheet.dHeight);
 }
 
+SurfacePtr CreateSurface(WxFileJob::Format format, FileSink& sink,
+                         const WxPageGeometry::SizeInPoints& sheet, UINT nPages) {
+    return SurfacePtr(CreateStream(format, sink, sheet, nPages), cairo_surface_destroy);
+}
+
 }  // namespace
 
 WxFileJob::WxFileJob(const CString& strPath, bool bLandscape, Format format)
     : m_strPath(strPath), m_bLandscape(bLandscape), m_format(format) {}
 
 PrintJobResult WxFileJob::Print(PrintPageSource& source, UINT nFromPage, UINT nToPage) {
-    // Written beside the target and renamed over it at the end, so the target is never half
-    // a file.
-    std::string strTemporary = std::string(m_strPath.GetString()) + ".XXXXXX";
-    const int fd = ::mkstemp(strTemporary.data());
-    if (fd < 0) {
+    try {
+        CSafeSaveFile file(m_strPath);
+        const PrintJobResult result = WritePages(file.GetFile(), source, nFromPage, nToPage);
+        if (result == PrintJobResult::printed) {
+            file.Commit();
+        }
+        return result;
+    } catch (const CFileException&) {
         return PrintJobResult::failedToStart;
     }
-    GiveUsualPermissions(fd);
-    PrintJobResult result = WritePages(fd, source, nFromPage, nToPage);
-    if (::fsync(fd) != 0 && result == PrintJobResult::printed) {
-        result = PrintJobResult::failedToStart;
-    }
-    if (::close(fd) != 0 && result == PrintJobResult::printed) {
-        result = PrintJobResult::failedToStart;
-    }
-    if (result == PrintJobResult::printed &&
-        std::rename(strTemporary.c_str(), m_strPath.GetString()) != 0) {
-        result = PrintJobResult::failedToStart;
-    }
-    if (result != PrintJobResult::printed) {
-        ::unlink(strTemporary.c_str());
-    }
-    return result;
 }
 
-PrintJobResult WxFileJob::WritePages(int fd, PrintPageSource& source, UINT nFromPage,
+PrintJobResult WxFileJob::WritePages(CStdioFile& file, PrintPageSource& source, UINT nFromPage,
                                      UINT nToPage) {
-    FileSink sink{fd};
+    FileSink sink{file};
     const WxPageGeometry::SizeInPoints sheet = WxPageGeometry::A4Points(m_bLandscape);
     const UINT nPages = nToPage >= nFromPage ? nToPage - nFromPage + 1 : 0;
-    cairo_surface_t* pFile = CreateSurface(m_format, sink, sheet, nPages);
-    cairo_t* pCairo = cairo_create(pFile);
+    // Declared before the drawing context, so that they outlive it however the pages end.
+    const SurfacePtr pFile = CreateSurface(m_format, sink, sheet, nPages);
+    const CairoPtr pCairo(cairo_create(pFile.get()), cairo_destroy);
     bool bCancelled = false;
     {
-        wxGCDC dc(wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(pCairo));
+        wxGCDC dc(
+            wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(pCairo.get()));
         const double dPointsPerDot = WxPageGeometry::kPointsPerInch / WxPageGeometry::kDotsPerInch;
         dc.SetUserScale(dPointsPerDot, dPointsPerDot);
         const wxSize pageDots = WxPageGeometry::A4Dots(m_bLandscape);
         WxPrintSurface surface(dc, pageDots);
         source.BeginPrinting(surface);
-        for (UINT nPage = nFromPage; nPage <= nToPage && !bCancelled && !sink.bFailed; ++nPage) {
-            if (m_format == Format::svg) {
-                dc.SetDeviceOrigin(0, SvgPagePitch(sheet) * static_cast<int>(nPage - nFromPage));
+        try {
+            for (UINT nPage = nFromPage; nPage <= nToPage && !bCancelled && !sink.bFailed;
+                 ++nPage) {
+                if (m_format == Format::svg) {
+                    dc.SetDeviceOrigin(0,
+                                       SvgPagePitch(sheet) * static_cast<int>(nPage - nFromPage));
+                }
+                // Each page from scratch, as on a printer: no font or pen carries over.
+                WxPrintSurface page(dc, pageDots);
+                bCancelled = !source.DrawPage(page, nPage);
+                dc.GetGraphicsContext()->Flush();
+                if (m_format != Format::svg) {
+                    cairo_show_page(pCairo.get());
+                }
             }
-            // Each page from scratch, as on a printer: no font or pen carries over.
-            WxPrintSurface page(dc, pageDots);
-            bCancelled = !source.DrawPage(page, nPage);
-            dc.GetGraphicsContext()->Flush();
-            if (m_format != Format::svg) {
-                cairo_show_page(pCairo);
-            }
+        } catch (...) {
+            source.EndPrinting();
+            throw;
         }
         source.EndPrinting();
     }
-    cairo_destroy(pCairo);
-    cairo_surface_finish(pFile);
-    const bool bWritten = cairo_surface_status(pFile) == CAIRO_STATUS_SUCCESS && !sink.bFailed;
-    cairo_surface_destroy(pFile);
+    cairo_surface_finish(pFile.get());
+    const bool bWritten =
+        cairo_surface_status(pFile.get()) == CAIRO_STATUS_SUCCESS && !sink.bFailed;
     if (bCancelled) {
         return PrintJobResult::cancelled;
     }

@@ -5,6 +5,8 @@
 #include "framework/base/CString.h"
 #include "framework/ui/PrintJob.h"
 
+class CStdioFile;
+
 class WxFileJob {
   public:
     // PDF unless the print dialog's file printer asked for another. SVG has no pages: its
@@ -19,7 +21,8 @@ class WxFileJob {
   private:
     // Writes the pages into the open file: printed, cancelled by the source, or failedToStart
     // when cairo or the file failed.
-    PrintJobResult WritePages(int fd, PrintPageSource& source, UINT nFromPage, UINT nToPage);
+    PrintJobResult WritePages(CStdioFile& file, PrintPageSource& source, UINT nFromPage,
+                              UINT nToPage);
 
     CString m_strPath;
     bool m_bLandscape;

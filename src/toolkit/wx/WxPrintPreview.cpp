@@ -43,6 +43,14 @@ void WxPrintPreview::SetPagesShown(UINT nPages) {
     }
 }
 
+std::vector<int> WxPrintPreview::GetPagesHeld() const {
+    std::vector<int> pages;
+    for (const auto& [nPage, image] : m_images) {
+        pages.push_back(nPage);
+    }
+    return pages;
+}
+
 bool WxPrintPreview::PaintPage(wxPreviewCanvas* pCanvas, wxDC& dc) {
     if (m_outcome.nPagesShown < 2) {
         return wxPrintPreview::PaintPage(pCanvas, dc);
@@ -52,7 +60,13 @@ bool WxPrintPreview::PaintPage(wxPreviewCanvas* pCanvas, wxDC& dc) {
     const wxSize client = pCanvas->GetClientSize();
     int x = std::max(kMargin, (std::max(area.x, client.x) - (2 * page.x + kMargin)) / 2);
     const int y = std::max(kMargin, (std::max(area.y, client.y) - page.y) / 2);
-    for (int nPage = GetCurrentPage(); nPage < GetCurrentPage() + 2; ++nPage) {
+    const int nFirstShown = GetCurrentPage();
+    const int nLastShown = nFirstShown + 1;
+    // Only the pages on show are kept: paging through a long book would keep them all.
+    std::erase_if(m_images, [&](const auto& image) {
+        return image.first < nFirstShown || image.first > nLastShown;
+    });
+    for (int nPage = nFirstShown; nPage <= nLastShown; ++nPage) {
         if (!GetPrintout()->HasPage(nPage)) {
             break;
         }

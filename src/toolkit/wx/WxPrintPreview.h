@@ -3,6 +3,7 @@
 // preview with the request to print (the caller prints, as a new job).
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "framework/ui/PrintJob.h"
 
@@ -28,11 +29,13 @@ class WxPrintPreview : public wxPrintPreview {
 
     UINT GetPagesShown() const { return m_outcome.nPagesShown; }
     void SetPagesShown(UINT nPages);
+    // The pages whose images of the two-page view are held in memory.
+    std::vector<int> GetPagesHeld() const;
 
   private:
     // A page of the two at the current zoom on this screen, in pixels.
     wxSize PagePixels(const wxWindow& canvas) const;
-    // The page drawn by the source at that size; drawn once per size.
+    // The page drawn by the source at that size; drawn once per size while it is on show.
     const wxBitmap& PageImage(int nPage, wxSize pixels);
     wxSize TwoPagesArea(const wxWindow& canvas) const;
 

@@ -28,6 +28,11 @@ namespace {
 constexpr char kFilePortPrefix[] = "FILE:";
 constexpr int kFilePortPrefixLength = sizeof kFilePortPrefix - 1;
 
+// The print interface's null owner stands for the main window.
+wxWindow* OwnerWidget(const CWnd* pOwner) {
+    return WxWindowPeer::WidgetOf(pOwner != nullptr ? pOwner : AfxGetMainWnd());
+}
+
 bool IsFilePort(const HDEVNAMES& hDevNames) {
     return hDevNames != nullptr &&
            hDevNames->strOutput.Left(kFilePortPrefixLength) == kFilePortPrefix;
@@ -113,8 +118,7 @@ PrintJobResult PrintOnPrinter(const PrintJobRequest& request, PrintPageSource& s
     wxPrinter printer(&dialogData);
     WxPrintout printout(source, WxText::FromText(request.strDocName), request.nFromPage,
                         request.nToPage, WxPrintout::Use::printing);
-    const bool bPrinted =
-        printer.Print(WxWindowPeer::WidgetOf(request.pOwner), &printout, /*prompt=*/false);
+    const bool bPrinted = printer.Print(OwnerWidget(request.pOwner), &printout, /*prompt=*/false);
     printout.EndSource();
     if (bPrinted) {
         // Print replaces the print data it was given with what GTK used: keep that.
@@ -124,7 +128,9 @@ PrintJobResult PrintOnPrinter(const PrintJobRequest& request, PrintPageSource& s
         }
         return PrintJobResult::printed;
     }
-    if (printout.WasCancelled() || printout.DrewAPage()) {
+    // A printer that fails after some pages is a failure all the same: only the user's cancel,
+    // from the page source or from GTK's progress, goes unreported.
+    if (printout.WasCancelled() || wxPrinter::GetLastError() == wxPRINTER_CANCELLED) {
         return PrintJobResult::cancelled;
     }
     return PrintJobResult::failedToStart;
@@ -145,7 +151,7 @@ BOOL WxToolkit::GetDefaultPrinter(PRINTDLG& pd) {
 }
 
 BOOL WxToolkit::RunPrintDialog(PRINTDLG& pd) {
-    wxWindow* pOwner = WxWindowPeer::WidgetOf(pd.hwndOwner);
+    wxWindow* pOwner = OwnerWidget(pd.hwndOwner);
     const wxPrintData data = WxPrinterSettings::ToPrintData(pd.hDevMode.get(), pd.hDevNames.get());
     if (pd.Flags & PD_PRINTSETUP) {
         return RunPrinterSetup(pOwner, data, pd);
@@ -189,8 +195,7 @@ PrintPreviewResult WxToolkit::RunPrintPreview(const PrintPreviewRequest& request
     }
     wxGUIEventLoop loop;
     outcome.onClosed = [&loop] { loop.Exit(); };
-    auto* pFrame =
-        new WxPreviewFrame(*pPreview, WxWindowPeer::WidgetOf(request.pOwner), title, outcome);
+    auto* pFrame = new WxPreviewFrame(*pPreview, OwnerWidget(request.pOwner), title, outcome);
     pFrame->InitializeWithModality(wxPreviewFrame_AppModal);
     // The first page drawn now tells wx how many pages there are, so that the bar's buttons
     // work from the start.

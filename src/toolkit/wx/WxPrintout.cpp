@@ -46,7 +46,6 @@ void WxPrintout::EndSource() {
 bool WxPrintout::OnPrintPage(int nPage) {
     BeginSource();
     const std::unique_ptr<WxPrintSurface> pSurface = PreparePage();
-    m_bDrewAPage = true;
     if (!m_source.DrawPage(*pSurface, static_cast<UINT>(nPage))) {
         m_bCancelled = true;
         return false;

@@ -26,7 +26,6 @@ class WxPrintout : public wxPrintout {
     // Ends the source when it was begun and not ended yet (wx skips the end after a failure).
     void EndSource();
     bool WasCancelled() const { return m_bCancelled; }
-    bool DrewAPage() const { return m_bDrewAPage; }
 
   private:
     // Begins a print job's source once; a preview's owner begins its own.
@@ -40,5 +39,4 @@ class WxPrintout : public wxPrintout {
     Use m_use;
     bool m_bBegun = false;
     bool m_bCancelled = false;
-    bool m_bDrewAPage = false;
 };
