@@ -18,16 +18,16 @@ namespace {
 
 constexpr char kFaceName[] = "ＭＳ Ｐゴシック";
 
-struct FontSpec {
+struct FontStyle {
     int nHeight;
     int nWeight;
     BOOL bUnderline;
 };
 
-constexpr FontSpec kTitleFont{150, FW_BOLD, TRUE};
-constexpr FontSpec kStampFont{90, FW_NORMAL, TRUE};
-constexpr FontSpec kHeadingFont{80, FW_BOLD, FALSE};
-constexpr FontSpec kBodyFont{70, FW_NORMAL, FALSE};
+constexpr FontStyle kTitleFont{150, FW_BOLD, TRUE};
+constexpr FontStyle kStampFont{90, FW_NORMAL, TRUE};
+constexpr FontStyle kHeadingFont{80, FW_BOLD, FALSE};
+constexpr FontStyle kBodyFont{70, FW_NORMAL, FALSE};
 
 constexpr int kTitleY = 10;
 constexpr int kTitleX = 700;
@@ -56,9 +56,9 @@ constexpr std::array<int, 7> kVerticalRules{15, 490, 990, 1490, 1990, 2990, kRul
 // A font of the table, selected while it lives; the font selected before comes back after.
 class SelectedFont {
   public:
-    SelectedFont(CDC& dc, const FontSpec& spec) : m_dc(dc) {
-        m_font.CreateFont(spec.nHeight, 0, 0, 0, spec.nWeight, FALSE,
-                          static_cast<BYTE>(spec.bUnderline), FALSE, SHIFTJIS_CHARSET,
+    SelectedFont(CDC& dc, const FontStyle& style) : m_dc(dc) {
+        m_font.CreateFont(style.nHeight, 0, 0, 0, style.nWeight, FALSE,
+                          static_cast<BYTE>(style.bUnderline), FALSE, SHIFTJIS_CHARSET,
                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                           DEFAULT_PITCH | FF_DONTCARE, AfxResourceText(kFaceName));
         m_pOldFont = m_dc.SelectObject(&m_font);
