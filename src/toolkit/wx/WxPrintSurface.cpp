@@ -101,8 +101,14 @@ void WxPrintSurface::Select(const CFont& font) {
     auto it = m_fonts.find(key);
     if (it == m_fonts.end()) {
         it = m_fonts.emplace(key, Realise(logFont)).first;
+        m_pSelected = nullptr;  // measuring it selected another size
     }
-    m_dc.SetFont(it->second);
+    // Most texts of a page share one font, and selecting one makes a new graphics font on
+    // some contexts.
+    if (m_pSelected != &it->second) {
+        m_dc.SetFont(it->second);
+        m_pSelected = &it->second;
+    }
 }
 
 wxFont WxPrintSurface::Realise(const LOGFONT& logFont) {

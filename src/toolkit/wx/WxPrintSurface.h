@@ -39,4 +39,5 @@ class WxPrintSurface : public DrawingSurface {
     wxDC& m_dc;
     wxSize m_pageDots;
     std::map<FontKey, wxFont> m_fonts;
+    const wxFont* m_pSelected = nullptr;  // the font of m_fonts in the context now
 };
