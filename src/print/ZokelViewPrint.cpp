@@ -53,6 +53,27 @@ constexpr std::array<Column, 6> kColumns{{
 }};
 constexpr std::array<int, 7> kVerticalRules{15, 490, 990, 1490, 1990, 2990, kRuleRight};
 
+// The page's fixed texts in code page 932, converted once rather than on every page.
+struct FixedTexts {
+    CString strFace = AfxResourceText(kFaceName);
+    CString strTitle = AfxResourceText("個人住所録一覧表");
+    CString strDate = AfxResourceText("作成日");
+    CString strTime = AfxResourceText("作成時間");
+    CString strPage = AfxResourceText("ページ");
+    std::array<CString, kColumns.size()> headings;
+
+    FixedTexts() {
+        for (size_t i = 0; i < kColumns.size(); ++i) {
+            headings[i] = AfxResourceText(kColumns[i].pszHeading);
+        }
+    }
+};
+
+const FixedTexts& Texts() {
+    static const FixedTexts texts;
+    return texts;
+}
+
 // A font of the table, selected while it lives; the font selected before comes back after.
 class SelectedFont {
   public:
@@ -60,7 +81,7 @@ class SelectedFont {
         m_font.CreateFont(style.nHeight, 0, 0, 0, style.nWeight, FALSE,
                           static_cast<BYTE>(style.bUnderline), FALSE, SHIFTJIS_CHARSET,
                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                          DEFAULT_PITCH | FF_DONTCARE, AfxResourceText(kFaceName));
+                          DEFAULT_PITCH | FF_DONTCARE, Texts().strFace);
         m_pOldFont = m_dc.SelectObject(&m_font);
     }
     SelectedFont(const SelectedFont&) = delete;
@@ -130,15 +151,15 @@ void CZokelView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
     {
         SelectedFont font(dc, kTitleFont);
         nTitleHeight = font.LineHeight();
-        dc.TextOut(kTitleX, kTitleY, AfxResourceText("個人住所録一覧表"));
+        dc.TextOut(kTitleX, kTitleY, Texts().strTitle);
     }
     {
         SelectedFont font(dc, kStampFont);
         // The stamp's line ends where the title's line ends.
         const int y = kTitleY + nTitleHeight - font.LineHeight();
-        dc.TextOut(2200, y, AfxResourceText("作成日"));
+        dc.TextOut(2200, y, Texts().strDate);
         dc.TextOut(2500, y, m_strPrintDate);
-        dc.TextOut(3000, y, AfxResourceText("作成時間"));
+        dc.TextOut(3000, y, Texts().strTime);
         dc.TextOut(3400, y, m_strPrintTime);
     }
     const int nTopRule = nTitleHeight + 40;
@@ -146,8 +167,8 @@ void CZokelView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
     {
         SelectedFont font(dc, kHeadingFont);
         nHeadingHeight = font.LineHeight();
-        for (const Column& column : kColumns) {
-            dc.TextOut(column.x, nTitleHeight + 60, AfxResourceText(column.pszHeading));
+        for (size_t i = 0; i < kColumns.size(); ++i) {
+            dc.TextOut(kColumns[i].x, nTitleHeight + 60, Texts().headings[i]);
         }
         DrawRule(dc, kRuleLeft, nTopRule, kRuleRight, nTopRule);
         const int nHeadingRule = nTitleHeight + nHeadingHeight + 70;
@@ -176,9 +197,9 @@ void CZokelView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
         for (const int x : kVerticalRules) {
             DrawRule(dc, x, nTopRule, x, nLastRule);
         }
-        dc.TextOut(1700, kFooterY, AfxResourceText("ページ"));
+        dc.TextOut(1700, kFooterY, Texts().strPage);
         dc.TextOut(2000, kFooterY, Number(nPage));
-        dc.TextOut(2070, kFooterY, AfxResourceText("/"));
+        dc.TextOut(2070, kFooterY, "/");
         dc.TextOut(2150, kFooterY, Number(m_nPageCount));
     }
     // The base class draws with the font that was selected before the table.
