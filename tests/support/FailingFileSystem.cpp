@@ -78,8 +78,12 @@ bool FailingFileSystem::Fails(Call call) {
 }
 
 int FailingFileSystem::OpenAt(int dirfd, const char* path, int flags, mode_t mode) {
-    const bool bCreates = (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE;
-    if (bCreates && Fails(createFile)) {
+    const bool bUnnamed = (flags & O_TMPFILE) == O_TMPFILE;
+    if (bUnnamed && m_bRefuseUnnamed) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    if (((flags & O_CREAT) != 0 || bUnnamed) && Fails(createFile)) {
         return -1;
     }
     return FileSystem::OpenAt(dirfd, path, flags, mode);

@@ -28,6 +28,9 @@ class FailingFileSystem : public FileSystem {
     }
     // Only the nth such call (counted from 1 since this object was made) fails.
     void FailNth(Call call, int nth, int nErrno) { m_failures[call] = {nth, nErrno}; }
+    // Files without a name are refused as a file system that has none refuses them, so that
+    // saves fall back on temporary names.
+    void RefuseUnnamedFiles() { m_bRefuseUnnamed = true; }
     // The calls made so far, failed ones included, in their order.
     const std::vector<Call>& GetCalls() const noexcept { return m_calls; }
     static constexpr size_t npos = static_cast<size_t>(-1);
@@ -68,6 +71,7 @@ class FailingFileSystem : public FileSystem {
 
     std::map<Call, Failure> m_failures;
     int m_nFailingAccessMode = -1;  // any mode, until FailAccess names one
+    bool m_bRefuseUnnamed = false;
     std::map<Call, int> m_counts;
     std::vector<Call> m_calls;
 };
