@@ -28,9 +28,10 @@ class SaveFaultTest : public ZokelAppTest {
         ASSERT_TRUE(MessageTexts().empty());
     }
 
-    // The user has replaced every person of the open book and not saved yet.
+    // The user has opened the old book and replaced every person in it, and not saved yet.
     void ChangeEveryPerson() {
         WriteFileBytes(m_strBook, m_oldBook);
+        ASSERT_TRUE(Doc().OnOpenDocument(m_strBook));
         Doc().m_records.DeleteAll();
         AddNumberedPeople(Doc().m_records, kPeople, "new", kAddressBytes);
         Doc().SetModifiedFlag(TRUE);
