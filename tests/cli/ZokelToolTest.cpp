@@ -1,6 +1,7 @@
 // zokel-tool as a script would call it: the exit status, what it prints, the bytes it writes.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "support/FileBytes.h"
+#include "support/FullDisk.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -120,7 +122,8 @@ TEST(ZokelToolTest, CsvFailsForAnEmptyBookAndAFolderThatIsMissing) {
         EXPECT_EQ(outcome.nStatus, 1) << c.strArguments;
         EXPECT_EQ(outcome.strErr, c.strMessage) << c.strArguments;
     }
-    EXPECT_EQ(folder.FileNames(), (std::vector<std::string>{"book.sc1", "empty.sc1", "stderr.txt"}));
+    EXPECT_EQ(folder.FileNames(),
+              (std::vector<std::string>{"book.sc1", "empty.sc1", "stderr.txt"}));
 }
 
 TEST(ZokelToolTest, FailuresPrintTheProgramsMessageAndExitNonZero) {
@@ -144,6 +147,29 @@ TEST(ZokelToolTest, FailuresPrintTheProgramsMessageAndExitNonZero) {
         EXPECT_EQ(outcome.nStatus, 1) << c.strArguments;
         EXPECT_EQ(outcome.strErr, c.strMessage) << c.strArguments;
         EXPECT_EQ(outcome.strOut, "") << c.strArguments;
+    }
+}
+
+// A real file system with no room: the message says the disk is full, and no file appears.
+TEST(ZokelToolTest, AFullDiskIsReportedAsAFullDisk) {
+    FullDisk disk;
+    if (!disk.IsReady()) {
+        GTEST_SKIP() << disk.GetProblem();
+    }
+    TempFolder folder;
+    const CString strBook = folder.PathOf("book.sc1");
+    // Bigger than a block, so that not even the first buffer fits.
+    const Bytes longField(3000, 'A');
+    WriteFileBytes(strBook,
+                   Concat({Hex("01 00 00 00 FF B8 0B"), longField, Hex("00 00 00 00 00")}));
+    for (const char* pszCommand : {"csv", "copy"}) {
+        SCOPED_TRACE(pszCommand);
+        const std::string strOut = disk.PathOf(std::string("out.") + pszCommand);
+        const Outcome outcome =
+            RunTool(folder, std::string(pszCommand) + " " + Quoted(strBook) + " '" + strOut + "'");
+        EXPECT_EQ(outcome.nStatus, 1);
+        EXPECT_EQ(outcome.strErr, strOut + " へのｱｸｾｽ中にﾃﾞｨｽｸがいっぱいになりました。\n");
+        EXPECT_NE(::access(strOut.c_str(), F_OK), 0) << "no file is left";
     }
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/base/CFileException.h"
 #include "framework/base/CodePage.h"
 #include "framework/ui/CFont.h"
 #include "gui/support/DialogScript.h"
@@ -228,12 +229,17 @@ TEST_F(WxPrinting, AReprintedFileKeepsItsPermissionsAndANewOneGetsTheUsualOnes) 
     EXPECT_EQ(FilesInFolder().size(), 2u) << "no temporary file is left";
 }
 
-TEST_F(WxPrinting, AFileThatCannotBeCreatedFailsToStart) {
+// The job names the file and the cause, so that the user is told what is wrong with the file.
+TEST_F(WxPrinting, AFileThatCannotBeCreatedThrowsItsCauseUnderItsPath) {
     RuledPages pages;
-    EXPECT_EQ(
-        m_toolkit.PrintDocument(
-            FileJob(m_folder / "no such folder" / "out.pdf", DMORIENT_LANDSCAPE, 1, 1), pages),
-        PrintJobResult::failedToStart);
+    const fs::path pdf = m_folder / "no such folder" / "out.pdf";
+    try {
+        m_toolkit.PrintDocument(FileJob(pdf, DMORIENT_LANDSCAPE, 1, 1), pages);
+        ADD_FAILURE() << "the job did not fail";
+    } catch (const CFileException& e) {
+        EXPECT_EQ(e.m_cause, CFileException::fileNotFound);
+        EXPECT_EQ(e.m_strFileName, CString(pdf.c_str()));
+    }
     EXPECT_TRUE(pages.m_calls.empty());
 }
 

@@ -16,14 +16,17 @@
 #include "framework/base/CArchive.h"
 #include "framework/base/CFile.h"
 #include "framework/base/CodePage.h"
+#include "framework/ui/CCommandLineInfo.h"
 #include "framework/ui/CFrameWnd.h"
 #include "framework/ui/CView.h"
 #include "framework/ui/CommandIds.h"
+#include "gui/support/DialogScript.h"
 #include "gui/support/PdfTools.h"
 #include "gui/support/PreviewScript.h"
 #include "gui/support/Screenshot.h"
 #include "gui/support/WxLoop.h"
 #include "gui/support/ZokelWindowApp.h"
+#include "support/FullDisk.h"
 #include "toolkit/wx/WxPreviewControlBar.h"
 #include "toolkit/wx/WxPrintPreview.h"
 #include "toolkit/wx/WxToolkit.h"
@@ -196,6 +199,47 @@ TEST_F(WxProgramPrint, ThePreviewShowsTheFirstPageThenTwoAndRemembersTheChoice) 
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(app->m_nNumPreviewPages, 2u);
 
+    app.reset();
+    RunLoopFor(toolkit, 50);
+    AfxSetToolkit(nullptr);
+}
+
+// Printed to a file on a disk with no room left: the program says the disk is full (not that the
+// job could not start), and leaves no file.
+TEST_F(WxProgramPrint, APdfOnAFullDiskIsReportedAsAFullDisk) {
+    FullDisk disk;
+    if (!disk.IsReady()) {
+        GTEST_SKIP() << disk.GetProblem();
+    }
+    WxToolkit toolkit;
+    AfxSetToolkit(&toolkit);
+    AddZokelResources();
+    auto app = std::make_unique<ZokelWindowApp>();
+    ASSERT_TRUE(app->InitInstance());
+    auto* pFrame = dynamic_cast<CFrameWnd*>(app->m_pMainWnd);
+    ASSERT_NE(pFrame, nullptr);
+    auto* pDoc = dynamic_cast<CZokelDoc*>(pFrame->GetActiveView()->GetDocument());
+    ASSERT_NE(pDoc, nullptr);
+    AddPeople(*pDoc, 25);
+    pDoc->UpdateAllViews(nullptr, 0, nullptr);
+    RunLoopFor(toolkit, 200);
+
+    const std::string strPdf = disk.PathOf("印刷.pdf");
+    wxString message;
+    DialogScript script;
+    script.ExpectMessageBox([&](wxMessageDialog& box) {
+        message = box.GetMessage();
+        return wxID_OK;
+    });
+    CCommandLineInfo printTo;
+    printTo.m_nShellCommand = CCommandLineInfo::FilePrintTo;
+    printTo.m_strPortName = CString(("FILE:" + strPdf).c_str());
+    app->m_pCmdInfo = &printTo;
+    pFrame->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
+    app->m_pCmdInfo = nullptr;
+
+    EXPECT_EQ(message.utf8_string(), strPdf + " へのｱｸｾｽ中にﾃﾞｨｽｸがいっぱいになりました。");
+    EXPECT_FALSE(fs::exists(strPdf));
     app.reset();
     RunLoopFor(toolkit, 50);
     AfxSetToolkit(nullptr);
