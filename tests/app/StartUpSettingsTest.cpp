@@ -8,6 +8,7 @@
 #include "framework/ui/CommandIds.h"
 #include "framework/ui/PathName.h"
 #include "support/FileBytes.h"
+#include "support/LastOf.h"
 
 namespace {
 
@@ -172,8 +173,8 @@ TEST_F(StartUpSettingsTest, ARecentFileThatIsGoneLeavesTheListWhenPickedOtherFai
         m_toolkit.AnswerMessageBox(IDOK);
         m_toolkit.Play();
         ASSERT_FALSE(MessageTexts().empty());
-        EXPECT_NE(MessageTexts().back().find(c.pszMessage), std::string::npos)
-            << MessageTexts().back();
+        EXPECT_NE(LastOf(MessageTexts()).find(c.pszMessage), std::string::npos)
+            << LastOf(MessageTexts());
         const std::vector<CString> expected =
             c.bStaysListed ? std::vector<CString>{strOther, strPicked} : std::vector{strOther};
         EXPECT_EQ(RecentFiles(), expected);

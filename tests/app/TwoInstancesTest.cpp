@@ -9,6 +9,7 @@
 
 #include "framework/base/FileSystem.h"
 #include "support/ChildProcess.h"
+#include "support/LastOf.h"
 #include "support/ZokelAppTest.h"
 
 namespace {
@@ -122,7 +123,7 @@ TEST_F(TwoInstancesTest, ABookInUseByAnotherInstanceIsReportedAsASharingViolatio
 
         if (c.bRefused) {
             ASSERT_EQ(MessageTexts().size(), nShownBefore + 1);
-            EXPECT_EQ(MessageTexts().back(),
+            EXPECT_EQ(LastOf(MessageTexts()),
                       Utf8(m_strBook) + " へのｱｸｾｽ中に共有違反が発生しました。");
             EXPECT_EQ(Records(), recordsBefore);
             EXPECT_EQ(Title(), strTitleBefore);
@@ -190,9 +191,9 @@ TEST_F(TwoInstancesTest, SavingOverTheOtherInstancesSaveAsksFirstAndNoLosesNothi
         Doc().OnFileSave();
 
         ASSERT_EQ(MessageTexts().size(), nShownBefore + 1);
-        EXPECT_EQ(MessageTexts().back(), Utf8(m_strBook) +
-                                             " は他のﾌﾟﾛｸﾞﾗﾑによって変更されています。\r\n"
-                                             "上書きしますか?");
+        EXPECT_EQ(LastOf(MessageTexts()), Utf8(m_strBook) +
+                                              " は他のﾌﾟﾛｸﾞﾗﾑによって変更されています。\r\n"
+                                              "上書きしますか?");
         EXPECT_EQ(Records(), (std::vector{kYamada, kSato}));
         if (nAnswer == IDYES) {
             EXPECT_EQ(ReadFileBytes(m_strBook), kYamadaAndSatoBook);

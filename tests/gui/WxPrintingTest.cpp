@@ -21,6 +21,7 @@
 #include "gui/support/PdfTools.h"
 #include "gui/support/PreviewScript.h"
 #include "gui/support/Screenshot.h"
+#include "support/LastOf.h"
 #include "toolkit/wx/WxLandscapeShift.h"
 #include "toolkit/wx/WxPageGeometry.h"
 #include "toolkit/wx/WxPreviewControlBar.h"
@@ -576,7 +577,7 @@ TEST_F(WxPreview, TheUserPagesOnSwitchesToTwoPagesAndCloses) {
     // Begun once before any page and ended once after all of them, however often wx drew.
     ASSERT_GE(pages.m_calls.size(), 4u);
     EXPECT_EQ(pages.m_calls.front(), "begin");
-    EXPECT_EQ(pages.m_calls.back(), "end");
+    EXPECT_EQ(LastOf(pages.m_calls), "end");
     EXPECT_EQ(std::count(pages.m_calls.begin(), pages.m_calls.end(), "begin"), 1);
     EXPECT_EQ(std::count(pages.m_calls.begin(), pages.m_calls.end(), "end"), 1);
     for (const char* pszPage : {"page 1", "page 2", "page 3"}) {
@@ -630,7 +631,7 @@ TEST_F(WxPreview, ThePrintButtonEndsThePreviewWithTheRequestToPrint) {
     EXPECT_TRUE(script.Finished());
     EXPECT_TRUE(result.bPrint);
     EXPECT_EQ(result.nNumPages, 2u);
-    EXPECT_EQ(pages.m_calls.back(), "end");
+    EXPECT_EQ(LastOf(pages.m_calls), "end");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "support/Cp932.h"
 #include "support/FailingFileSystem.h"
 #include "support/FileBytes.h"
+#include "support/LastOf.h"
 #include "support/TempFolder.h"
 #include "view/ZokelViewFixture.h"
 
@@ -113,7 +114,7 @@ TEST_F(ExportFaultTest, EveryFailingFileCallLeavesTheOldFileOrTheWholeListAndNot
             }
             EXPECT_EQ(outcome, std::vector<std::string>{Utf8(FolderText()) + "/list.csv" +
                                                         fault.pszMessage});
-            EXPECT_EQ(m_toolkit.GetMessageBoxes().back().nType,
+            EXPECT_EQ(LastOf(m_toolkit.GetMessageBoxes()).nType,
                       static_cast<UINT>(MB_OK | MB_ICONSTOP));
             EXPECT_EQ(ReadFileBytes(m_strCsv), kOldCsv);
 

@@ -18,6 +18,7 @@
 #include "support/Cp932.h"
 #include "support/FailingFileSystem.h"
 #include "support/FileBytes.h"
+#include "support/LastOf.h"
 #include "support/TempFolder.h"
 #include "tools/CListExporter.h"
 #include "view/ZokelViewFixture.h"
@@ -64,8 +65,8 @@ class ExportTest : public ZokelViewFixture {
         m_toolkit.ClickButton(IDOK);
     }
     void StartExport(const char* pszName) { StartExport(Cp932(pszName), FolderText()); }
-    std::string LastMessage() { return Utf8(m_toolkit.GetMessageBoxes().back().strText); }
-    UINT LastMessageType() { return m_toolkit.GetMessageBoxes().back().nType; }
+    std::string LastMessage() { return Utf8(LastOf(m_toolkit.GetMessageBoxes()).strText); }
+    UINT LastMessageType() { return LastOf(m_toolkit.GetMessageBoxes()).nType; }
     CString PathOf(const char* pszName) {
         return CodePage::TextToPath(FolderText() + CString("/") + Cp932(pszName));
     }

@@ -11,6 +11,7 @@
 #include "framework/ui/CDocTemplate.h"
 #include "framework/ui/toolkit.h"
 #include "support/FailingFileSystem.h"
+#include "support/LastOf.h"
 #include "support/ZokelAppTest.h"
 
 namespace {
@@ -120,7 +121,7 @@ TEST_F(OpenFlowTest, AFileThatCannotBeFoundIsReportedAndTheBookStaysAsItWas) {
         m_app->OpenDocumentFile(strMissing);
 
         ASSERT_EQ(MessageTexts().size(), nShownBefore + (bModified ? 2 : 1));
-        EXPECT_EQ(MessageTexts().back(), Utf8(strMissing) + " が見つかりませんでした。");
+        EXPECT_EQ(LastOf(MessageTexts()), Utf8(strMissing) + " が見つかりませんでした。");
         EXPECT_EQ(Records(), std::vector<PersonFields>{kYamada});
         EXPECT_EQ(Title(), "yamada.sc1");
         EXPECT_EQ(Doc().IsModified(), bModified);

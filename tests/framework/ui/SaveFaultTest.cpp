@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/FailingFileSystem.h"
+#include "support/LastOf.h"
 #include "support/NumberedBook.h"
 #include "support/ZokelAppTest.h"
 
@@ -90,7 +91,7 @@ TEST_F(SaveFaultTest, EveryFailingFileCallLeavesTheOldFileOrTheNewOneAndNothingE
                 return;
             }
             ASSERT_EQ(MessageTexts().size(), nShownBefore + 1) << "reported exactly once";
-            EXPECT_EQ(MessageTexts().back(), Utf8(m_strBook) + fault.pszMessage);
+            EXPECT_EQ(LastOf(MessageTexts()), Utf8(m_strBook) + fault.pszMessage);
             EXPECT_EQ(ReadFileBytes(m_strBook), m_oldBook);
             EXPECT_EQ(m_folder.FileNames(), std::vector<std::string>{"book.sc1"});
             EXPECT_TRUE(Doc().IsModified());

@@ -10,6 +10,7 @@
 #include "framework/base/CFile.h"
 #include "framework/ui/toolkit.h"
 #include "support/FailingFileSystem.h"
+#include "support/LastOf.h"
 #include "support/ZokelAppTest.h"
 
 namespace {
@@ -55,7 +56,7 @@ class SaveFlowTest : public ZokelAppTest {
     void ExpectTheCloseQuestion() {
         m_toolkit.AnswerMessageBox(IDCANCEL);
         EXPECT_FALSE(m_app->SaveAllModified());
-        EXPECT_EQ(MessageTexts().back(), "book.sc1 への変更を保存しますか?");
+        EXPECT_EQ(LastOf(MessageTexts()), "book.sc1 への変更を保存しますか?");
     }
 
     CString m_strBook;
@@ -153,7 +154,7 @@ TEST_F(SaveFlowTest, SaveAsksForANameWhenTheFileCanNoLongerBeWrittenThere) {
         Doc().OnFileSave();
 
         ASSERT_FALSE(m_toolkit.GetFileDialogs().empty());
-        EXPECT_EQ(m_toolkit.GetFileDialogs().back().strFileName, m_strBook);
+        EXPECT_EQ(LastOf(m_toolkit.GetFileDialogs()).strFileName, m_strBook);
         EXPECT_TRUE(Doc().IsModified());
     }
 }
@@ -202,7 +203,7 @@ TEST_F(SaveFlowTest, AFailedSaveKeepsTheOldFileAndTheUnsavedChanges) {
         }
 
         ASSERT_EQ(MessageTexts().size(), nShownBefore + 1);
-        EXPECT_EQ(MessageTexts().back(), Utf8(m_strBook) + c.pszMessage);
+        EXPECT_EQ(LastOf(MessageTexts()), Utf8(m_strBook) + c.pszMessage);
         ExpectNothingLost();
         ExpectTheCloseQuestion();
     }
@@ -218,7 +219,7 @@ TEST_F(SaveFlowTest, AFolderThatMayNotBeWrittenKeepsTheOldFile) {
 
     Doc().OnFileSave();
 
-    EXPECT_EQ(MessageTexts().back(), Utf8(m_strBook) + " へのｱｸｾｽは拒否されました。");
+    EXPECT_EQ(LastOf(MessageTexts()), Utf8(m_strBook) + " へのｱｸｾｽは拒否されました。");
     ASSERT_EQ(::chmod(m_folder.GetPath().GetString(), 0755), 0);
     ExpectNothingLost();
 }
@@ -235,7 +236,8 @@ TEST_F(SaveFlowTest, AFileInUseElsewhereIsReportedAsASharingViolation) {
 
         Doc().OnFileSave();
 
-        EXPECT_EQ(MessageTexts().back(), Utf8(m_strBook) + " へのｱｸｾｽ中に共有違反が発生しました。");
+        EXPECT_EQ(LastOf(MessageTexts()),
+                  Utf8(m_strBook) + " へのｱｸｾｽ中に共有違反が発生しました。");
         other.Close();
         ExpectNothingLost();
     }
@@ -280,7 +282,7 @@ TEST_F(SaveFlowTest, TheProposedNameIsTheTitleUpToTheFirstCharacterThatCannotBeI
 
         Doc().OnFileSave();
 
-        EXPECT_EQ(m_toolkit.GetFileDialogs().back().strFileName.ToStdString(), c.pszProposed);
+        EXPECT_EQ(LastOf(m_toolkit.GetFileDialogs()).strFileName.ToStdString(), c.pszProposed);
     }
 }
 
