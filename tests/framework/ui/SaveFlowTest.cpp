@@ -11,18 +11,10 @@
 #include "framework/ui/toolkit.h"
 #include "support/FailingFileSystem.h"
 #include "support/LastOf.h"
+#include "support/SampleBooks.h"
 #include "support/ZokelAppTest.h"
 
 namespace {
-
-const PersonFields kYamada{"山田", "012-345", "", "100-0001", "東京都", ""};
-const PersonFields kSato{"佐藤", "06-111", "", "", "大阪府", ""};
-const Bytes kYamadaBook = Concat({Hex("01 00 00 00"), Field("山田"), Field("012-345"), Field(""),
-                                  Field("100-0001"), Field("東京都"), Field("")});
-const Bytes kYamadaAndSatoBook =
-    Concat({Hex("02 00 00 00"), Field("山田"), Field("012-345"), Field(""), Field("100-0001"),
-            Field("東京都"), Field(""), Field("佐藤"), Field("06-111"), Field(""), Field(""),
-            Field("大阪府"), Field("")});
 
 mode_t PermissionsOf(const CString& strPath) {
     struct stat st {};
@@ -30,16 +22,8 @@ mode_t PermissionsOf(const CString& strPath) {
     return st.st_mode & 07777;
 }
 
-class SaveFlowTest : public ZokelAppTest {
+class SaveFlowTest : public BookWithUnsavedSatoTest {
   protected:
-    // The user has opened book.sc1 and registered 佐藤 without saving.
-    void OpenBookAndRegisterSato() {
-        StartAfresh();
-        m_strBook = WriteFile("book.sc1", kYamadaBook);
-        m_app->OpenDocumentFile(m_strBook);
-        Register(kSato);
-    }
-
     // The save failed: the file and the book are as they were, and the changes still count.
     void ExpectNothingLost() {
         EXPECT_EQ(ReadFileBytes(m_strBook), kYamadaBook);
@@ -58,8 +42,6 @@ class SaveFlowTest : public ZokelAppTest {
         EXPECT_FALSE(m_app->SaveAllModified());
         EXPECT_EQ(LastOf(MessageTexts()), "book.sc1 への変更を保存しますか?");
     }
-
-    CString m_strBook;
 };
 
 TEST_F(SaveFlowTest, SaveIsAvailableExactlyWhileTheBookHasUnsavedChanges) {
