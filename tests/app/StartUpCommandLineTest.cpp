@@ -5,6 +5,7 @@
 
 #include "app/StartUpTest.h"
 #include "framework/ui/CCommandLineInfo.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -58,6 +59,13 @@ TEST(StartUpCommandLine, EachFormIsReadAsTheCommandItNames) {
         // Unknown flags are ignored; the first other argument is the file.
         {{"-x", "--verbose", "first.sc1", "second.sc1"}, Cmd::FileOpen, "first.sc1"},
         {{"-P", "book.sc1"}, Cmd::FileOpen, "book.sc1"},
+        // "--" ends the flags: what follows is read as it is, "--" itself names no file.
+        {{"--", "-dash.sc1"}, Cmd::FileOpen, "-dash.sc1"},
+        {{"--", "/p", "book.sc1"}, Cmd::FileOpen, "/p"},
+        {{"-p", "--", "-dash.sc1"}, Cmd::FilePrint, "-dash.sc1"},
+        {{"book.sc1", "--"}, Cmd::FileOpen, "book.sc1"},
+        {{"--", "--"}, Cmd::FileOpen, "--"},
+        {{"--"}, Cmd::FileNew, ""},
     };
     for (const ParseCase& c : cases) {
         CZokelApp app;
@@ -74,6 +82,35 @@ TEST(StartUpCommandLine, EachFormIsReadAsTheCommandItNames) {
         EXPECT_EQ(info.m_strDriverName, c.pszDriver) << strForm;
         EXPECT_EQ(info.m_strPortName, c.pszPort) << strForm;
     }
+}
+
+// A flag nobody knows is ignored, but when a file of that name exists the user meant the file;
+// after "--" nothing is a flag, and a known flag is never taken for a file.
+TEST(StartUpCommandLine, AFileNamedLikeAnUnknownFlagIsFoundBeforeTheEndOfTheFlags) {
+    TempFolder folder;
+    for (const char* pszName : {"-dash.sc1", "-p", "--verbose"}) {
+        std::ofstream(folder.PathOf(pszName).GetString()) << "";
+    }
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder.GetPath().GetString());
+    struct Case {
+        std::vector<CString> arguments;
+        const char* pszTaken;
+    };
+    const Case cases[] = {
+        {{"-dash.sc1"}, "-dash.sc1"},
+        {{"book.sc1", "--verbose"}, "--verbose"},
+        {{"-missing.sc1", "-dash.sc1"}, "-dash.sc1"},
+        {{"-p", "book.sc1"}, ""},
+        {{"--", "-dash.sc1"}, ""},
+        {{"-missing.sc1"}, ""},
+        {{"/-dash.sc1"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.front().GetString());
+        EXPECT_EQ(CCommandLineInfo::FileTakenForFlag(c.arguments), c.pszTaken);
+    }
+    std::filesystem::current_path(before);
 }
 
 class StartUpCommandLineTest : public StartUpTest {

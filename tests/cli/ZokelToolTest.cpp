@@ -11,6 +11,7 @@
 
 #include "support/FileBytes.h"
 #include "support/FileKinds.h"
+#include "support/FullDisk.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -151,6 +152,29 @@ TEST(ZokelToolTest, FailuresPrintTheProgramsMessageAndExitNonZero) {
         EXPECT_EQ(outcome.nStatus, 1) << c.strArguments;
         EXPECT_EQ(outcome.strErr, c.strMessage) << c.strArguments;
         EXPECT_EQ(outcome.strOut, "") << c.strArguments;
+    }
+}
+
+// A real file system with no room: the message says the disk is full, and no file appears.
+TEST(ZokelToolTest, AFullDiskIsReportedAsAFullDisk) {
+    FullDisk disk;
+    if (!disk.IsReady()) {
+        GTEST_SKIP() << disk.GetProblem();
+    }
+    TempFolder folder;
+    const CString strBook = folder.PathOf("book.sc1");
+    // Bigger than a block, so that not even the first buffer fits.
+    const Bytes longField(3000, 'A');
+    WriteFileBytes(strBook,
+                   Concat({Hex("01 00 00 00 FF B8 0B"), longField, Hex("00 00 00 00 00")}));
+    for (const char* pszCommand : {"csv", "copy"}) {
+        SCOPED_TRACE(pszCommand);
+        const std::string strOut = disk.PathOf(std::string("out.") + pszCommand);
+        const Outcome outcome =
+            RunTool(folder, std::string(pszCommand) + " " + Quoted(strBook) + " '" + strOut + "'");
+        EXPECT_EQ(outcome.nStatus, 1);
+        EXPECT_EQ(outcome.strErr, strOut + " へのｱｸｾｽ中にﾃﾞｨｽｸがいっぱいになりました。\n");
+        EXPECT_NE(::access(strOut.c_str(), F_OK), 0) << "no file is left";
     }
 }
 

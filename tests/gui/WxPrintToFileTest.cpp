@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 
+#include "framework/base/CFileException.h"
 #include "framework/base/CodePage.h"
 #include "framework/ui/CFont.h"
 #include "framework/ui/DrawingSurface.h"
@@ -256,10 +257,17 @@ TEST_F(WxPrintToFile, OnlyARegularFileIsPrintedIntoAndNothingWaitsForAFifo) {
             namesBefore.insert(entry.path());
         }
 
-        PrintJobResult result;
+        // A target that is no regular file is refused as the access-denied cause, which the
+        // print command shows under the user's path.
+        PrintJobResult result = PrintJobResult::failedToStart;
+        int nCause = -1;
         {
             FifoWatchdog watchdog(node.strFifo, 5);
-            result = PrintBothPages();
+            try {
+                result = PrintBothPages();
+            } catch (const CFileException& e) {
+                nCause = e.m_cause;
+            }
             EXPECT_FALSE(watchdog.Stop()) << "the print waited for the FIFO";
         }
 
@@ -274,7 +282,7 @@ TEST_F(WxPrintToFile, OnlyARegularFileIsPrintedIntoAndNothingWaitsForAFifo) {
             EXPECT_EQ(DescribeNode(node.strPath).substr(0, 4), strBefore.substr(0, 4))
                 << "a link stays a link";
         } else {
-            EXPECT_EQ(result, PrintJobResult::failedToStart);
+            EXPECT_EQ(nCause, CFileException::accessDenied);
             EXPECT_EQ(DescribeNode(node.strPath), strBefore);
         }
     }

@@ -11,26 +11,6 @@
 
 namespace PathName {
 
-namespace {
-
-CString Unquote(const CString& strPath) {
-    CString strResult = strPath;
-    if (!strResult.IsEmpty() && strResult[0] == '"') {
-        strResult = strResult.Mid(1);
-    }
-    const int nLastQuote = strResult.ReverseFind('"');
-    if (nLastQuote >= 0) {
-        strResult = strResult.Left(nLastQuote);
-    }
-    return strResult;
-}
-
-}  // namespace
-
-CString Normalize(const CString& strPath) {
-    return MakeFull(Unquote(strPath));
-}
-
 CString MakeFull(const CString& strPath) {
     std::error_code error;
     std::filesystem::path path = std::filesystem::absolute(strPath.ToStdString(), error);

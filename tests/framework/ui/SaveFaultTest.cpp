@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/FailingFileSystem.h"
+#include "support/LastOf.h"
 #include "support/NumberedBook.h"
 #include "support/ZokelAppTest.h"
 
@@ -30,9 +31,10 @@ class SaveFaultTest : public ZokelAppTest {
         ASSERT_TRUE(MessageTexts().empty());
     }
 
-    // The user has replaced every person of the open book and not saved yet.
+    // The user has opened the old book and replaced every person in it, and not saved yet.
     void ChangeEveryPerson() {
         WriteFileBytes(m_strBook, m_oldBook);
+        ASSERT_TRUE(Doc().OnOpenDocument(m_strBook));
         Doc().m_records.DeleteAll();
         AddNumberedPeople(Doc().m_records, kPeople, "new", kAddressBytes);
         Doc().SetModifiedFlag(TRUE);
@@ -132,7 +134,7 @@ void SaveFaultTest::TryEveryFaultPoint(bool bUnnamedFiles) {
                 return;
             }
             ASSERT_EQ(MessageTexts().size(), nShownBefore + 1) << "reported exactly once";
-            EXPECT_EQ(MessageTexts().back(), Utf8(m_strBook) + fault.pszMessage);
+            EXPECT_EQ(LastOf(MessageTexts()), Utf8(m_strBook) + fault.pszMessage);
             EXPECT_EQ(ReadFileBytes(m_strBook), m_oldBook);
             EXPECT_EQ(m_folder.FileNames(), std::vector<std::string>{"book.sc1"});
             EXPECT_TRUE(Doc().IsModified());
