@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/CZokelApp.h"
+#include "toolkit/wx/WxJapaneseLanguage.h"
 #include "toolkit/wx/WxToolkit.h"
 
 #include <wx/app.h>
@@ -75,6 +76,7 @@ class ZokelWxApp : public wxApp {
     bool OnInit() override {
         delete wxLog::SetActiveTarget(new wxLogStderr);
         wxSetAssertHandler(ReportAssertion);
+        WxJapaneseLanguage::LoadWxCatalogue();
         if (!m_app.InitInstance()) {
             // A print start leaves its hidden window; it goes while wx is still there.
             m_app.CloseAllDocuments();
@@ -111,6 +113,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    WxJapaneseLanguage::SelectBeforeGtk();
     WxToolkit toolkit;
     AfxSetToolkit(&toolkit);
     CZokelApp app;
