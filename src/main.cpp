@@ -7,6 +7,7 @@
 
 #include "app/CZokelApp.h"
 #include "framework/ui/CCommandLineInfo.h"
+#include "toolkit/wx/WxJapaneseLanguage.h"
 #include "toolkit/wx/WxToolkit.h"
 
 #include <wx/app.h>
@@ -81,6 +82,7 @@ class ZokelWxApp : public wxApp {
     bool OnInit() override {
         delete wxLog::SetActiveTarget(new wxLogStderr);
         wxSetAssertHandler(ReportAssertion);
+        WxJapaneseLanguage::LoadWxCatalogue();
         if (!m_app.InitInstance()) {
             // A print start leaves its hidden window; it goes while wx is still there.
             m_app.CloseAllDocuments();
@@ -137,6 +139,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    WxJapaneseLanguage::SelectBeforeGtk();
     WxToolkit toolkit;
     AfxSetToolkit(&toolkit);
     CZokelApp app;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "framework/ui/CFont.h"
 #include "framework/ui/DrawingSurface.h"
 #include "gui/support/DialogScript.h"
+#include "gui/support/GtkWidgets.h"
 #include "gui/support/PdfTools.h"
 #include "support/FifoWatchdog.h"
 #include "support/FileKinds.h"
@@ -383,6 +385,37 @@ TEST_F(WxPrintToFile, InGtksOwnDialogPrintToFileThenPrintWritesThePdf) {
     EXPECT_EQ(m_pd.nToPage, 2);
     ASSERT_EQ(PrintBothPages(), PrintJobResult::printed);
     EXPECT_EQ(PdfPageCount(pdf), 2);
+}
+
+// GTK's print dialog speaks Japanese whatever the user's locale: its buttons, its tabs and its
+// file printer, read from the dialog on the screen.
+TEST_F(WxPrintToFile, GtksOwnDialogIsJapanese) {
+    const std::string strFilePrinter = g_dgettext("gtk30", "Print to File");
+    EXPECT_EQ(strFilePrinter, "ファイルに出力する");
+    const std::string strUri = Uri("book.pdf");
+    ApplyChoice(*static_cast<wxPrintData*>(m_pd.hDevMode->pToolkitData.get()),
+                {strFilePrinter.c_str(), strUri.c_str(), "pdf"});
+    m_pd.hDevNames->strDevice = CodePage::FromUtf8(strFilePrinter.c_str());
+    m_pd.Flags = PD_ALLPAGES | PD_NOSELECTION;
+    std::string strPrint, strCancel;
+    std::vector<std::string> labels;
+    UntilDone look([&] {
+        GtkDialog* pDialog = ShownGtkPrintDialog();
+        if (pDialog == nullptr) {
+            return false;
+        }
+        strPrint = GtkWidgets::ResponseButtonText(pDialog, GTK_RESPONSE_OK);
+        strCancel = GtkWidgets::ResponseButtonText(pDialog, GTK_RESPONSE_CANCEL);
+        labels = GtkWidgets::LabelTexts(GTK_WIDGET(pDialog));
+        gtk_dialog_response(pDialog, GTK_RESPONSE_CANCEL);
+        return true;
+    });
+    EXPECT_FALSE(m_toolkit.RunPrintDialog(m_pd));
+    EXPECT_EQ(strPrint, "印刷(_P)");
+    EXPECT_EQ(strCancel, "キャンセル(_C)");
+    for (const char* pszLabel : {"全般", "ページの設定", "範囲", "コピー", "すべてのページ(_A)"}) {
+        EXPECT_NE(std::find(labels.begin(), labels.end(), pszLabel), labels.end()) << pszLabel;
+    }
 }
 
 }  // namespace

@@ -234,6 +234,11 @@ BOOL CWinApp::BuildShellRegistration(ShellRegistrationInfo& info) const {
         return FALSE;
     }
     info.strAppName = pTemplate->GetDocString(CDocTemplate::windowTitle);
+    const CString strDesktopEntry = AfxLoadString(AFX_IDS_DESKTOP_ENTRY);
+    info.strLocalAppName = AfxExtractSubString(strDesktopEntry, 0);
+    info.strComment = AfxExtractSubString(strDesktopEntry, 1);
+    info.strLocalComment = AfxExtractSubString(strDesktopEntry, 2);
+    info.strCategories = AfxExtractSubString(strDesktopEntry, 3);
     info.strFileTypeId = pTemplate->GetDocString(CDocTemplate::regFileTypeId);
     info.strFileTypeName = pTemplate->GetDocString(CDocTemplate::regFileTypeName);
     info.strExtension = pTemplate->GetDocString(CDocTemplate::filterExt);
