@@ -155,6 +155,72 @@ TEST_F(CPersonDlgTest, OkWithoutANameAsksForItAndKeepsTheDialogOpen) {
     EXPECT_EQ(Utf8(dialog.m_strTel), "03-1111-2222");
 }
 
+TEST_F(CPersonDlgTest, CharactersTheBookCannotHoldAreNamedAndTheirFieldTakesTheFocus) {
+    struct Case {
+        const char* pszStory;
+        PersonFields typed;
+        std::vector<std::string> messages;  // the named characters follow the last one
+        std::string named;
+        int nFocus;
+    };
+    const std::string kCannot = "次の文字は保存できません: ";
+    const Case cases[] = {
+        {"each character once, in the order typed",
+         {"Café한국한é", "", "", "", "", ""},
+         {kCannot},
+         "é한국",
+         IDC_NAME},
+        {"the first such field in Tab order is the one named",
+         {"佐藤", "", "", "〒150-0001 한", "", "Rue de l’Église"},
+         {kCannot},
+         "한",
+         IDC_ZIP},
+        {"an empty name is asked for first",
+         {"", "02-한국", "", "", "", ""},
+         {"氏名を入力して下さい。"},
+         "",
+         IDC_NAME},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszStory);
+        const size_t nShownBefore = m_toolkit.GetMessageBoxes().size();
+        CPersonDlg dialog;
+        dialog.m_nMode = 1;
+        for (size_t i = 0; i < 6; ++i) {
+            m_toolkit.TypeTextInto(kFieldIDs[i], c.typed[i].c_str());
+        }
+        m_toolkit.ClickButton(IDC_PERSON_OK);
+        m_toolkit.AnswerMessageBox(IDOK);
+        m_toolkit.Inspect([&](CDialog&) { EXPECT_EQ(FocusedID(), c.nFocus); });
+        m_toolkit.ClickButton(IDC_PERSON_CANCEL);
+
+        EXPECT_EQ(dialog.DoModal(), IDC_PERSON_CANCEL) << "OK did not close the dialog";
+
+        const std::vector<std::string> texts = MessageTexts();
+        EXPECT_EQ(
+            std::vector<std::string>(texts.begin() + static_cast<long>(nShownBefore), texts.end()),
+            c.messages);
+        const MessageBoxRequest& box = m_toolkit.GetMessageBoxes().back();
+        EXPECT_EQ(box.strUnicodeTail, c.named);
+        EXPECT_EQ(box.nType, UINT{MB_OK | MB_ICONEXCLAMATION});
+    }
+}
+
+TEST_F(CPersonDlgTest, OnceTheUnsavableCharactersAreRetypedOkSavesTheField) {
+    CPersonDlg dialog;
+    dialog.m_nMode = 1;
+    m_toolkit.TypeTextInto(IDC_NAME, "김 한국");
+    m_toolkit.ClickButton(IDC_PERSON_OK);
+    m_toolkit.AnswerMessageBox(IDOK);
+    m_toolkit.TypeText("金 韓国");  // into the field that took the focus
+    m_toolkit.ClickButton(IDC_PERSON_OK);
+
+    ASSERT_EQ(dialog.DoModal(), IDC_PERSON_OK);
+
+    EXPECT_EQ(m_toolkit.GetMessageBoxes().size(), 1u);
+    EXPECT_EQ(Utf8(dialog.m_strName), "金 韓国");
+}
+
 TEST_F(CPersonDlgTest, ANameOfOneSpaceIsANameAndTheTextsBecomeTheRecordUnchanged) {
     // Every field exactly as typed: spaces kept, nothing trimmed or converted, and the
     // byte pair 0x5C (the second byte of "ソ") left alone.

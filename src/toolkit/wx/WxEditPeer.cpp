@@ -1,5 +1,8 @@
 #include "toolkit/wx/WxEditPeer.h"
 
+#include <string>
+#include <utility>
+
 #include "toolkit/wx/WxText.h"
 
 #include <wx/textctrl.h>
@@ -24,6 +27,9 @@ void WxEditPeer::ApplyText() {
 void WxEditPeer::OnTyped(wxCommandEvent& event) {
     event.Skip();
     if (!IsApplying()) {
-        m_edit.OnUserEdit(WxText::ToText(static_cast<wxTextCtrl*>(GetWidget())->GetValue()));
+        std::string strUnsavable;
+        const CString strText =
+            WxText::ToText(static_cast<wxTextCtrl*>(GetWidget())->GetValue(), strUnsavable);
+        m_edit.OnUserEdit(strText, std::move(strUnsavable));
     }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "support/Cp932.h"
@@ -65,6 +66,32 @@ TEST(CEditTest, TheUsersTextIsStoredAsGivenAndTheParentHearsOfEachChange) {
     EXPECT_EQ(parent.m_nChanges, 2) << "typing the same text again is no change";
     EXPECT_EQ(toolkit.m_fromUser, (std::vector<BOOL>{FALSE, TRUE, TRUE}));
     EXPECT_FALSE(edit.IsStoringUserEdit());
+    edit.DestroyWindow();
+    parent.DestroyWindow();
+    AfxSetToolkit(nullptr);
+}
+
+TEST(CEditTest, WhatTheCodePageLackedBelongsToTheTextTheUserTyped) {
+    HeadlessToolkit toolkit;
+    AfxSetToolkit(&toolkit);
+    ChangeCountingParent parent;
+    ASSERT_TRUE(parent.CreateEx(0, "", "", WS_POPUP, CRect(0, 0, 100, 100), nullptr, 0));
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 50, 20), &parent, 7));
+    std::vector<std::string> lacking;
+
+    edit.OnUserEdit(CString("Caf?"), "é");  // the user typed Café
+    lacking.push_back(edit.GetUnsavableText());
+    edit.SetWindowText(CString("Caf?"));  // the program puts the same text back
+    lacking.push_back(edit.GetUnsavableText());
+    edit.OnUserEdit(CString("Caf?"));  // the user typed the '?' as such
+    lacking.push_back(edit.GetUnsavableText());
+    edit.OnUserEdit(CString("??"), "한국");
+    edit.SetWindowText(Cp932("山田"));  // the program sets another text
+    lacking.push_back(edit.GetUnsavableText());
+
+    EXPECT_EQ(lacking, (std::vector<std::string>{"é", "é", "", ""}));
+    EXPECT_EQ(parent.m_nChanges, 2) << "only a new text is a change";
     edit.DestroyWindow();
     parent.DestroyWindow();
     AfxSetToolkit(nullptr);
