@@ -295,16 +295,13 @@ void CZokelView::EditRecord(int nIndex) {
 void CZokelView::OnPopupDelete() {
     CPersonArray& records = GetDocument()->m_records;
     const CListCtrl& list = GetListCtrl();
-    CDWordArray indices;
-    int nRemoved = 0;
     // The hint names the rows as numbered before the deletion, as the view expects.
-    for (int i = 0; i < list.GetItemCount(); ++i) {
-        if (list.GetItemState(i, LVIS_SELECTED) == LVIS_SELECTED) {
-            indices.Add(static_cast<DWORD>(i));
-            records.RemoveAt(i - nRemoved, 1);
-            ++nRemoved;
-        }
+    CDWordArray indices;
+    for (int i = list.GetNextItem(-1, LVNI_SELECTED); i >= 0;
+         i = list.GetNextItem(i, LVNI_SELECTED)) {
+        indices.Add(static_cast<DWORD>(i));
     }
+    records.RemoveEachAt(indices);
     SendHint(HINT_DELETE, indices);
 }
 
