@@ -1,16 +1,18 @@
 // zokel-tool: the address book's own open and save code, for scripts and terminals.
 #include <cstring>
 #include <iostream>
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "app/CZokelApp.h"
 #include "cli/JsonLines.h"
 #include "cli/ReportingToolkit.h"
+#include "data/CPersonArray.h"
 #include "data/CZokelDoc.h"
 #include "framework/base/CFileException.h"
 #include "framework/base/CodePage.h"
-#include "framework/ui/CDocTemplate.h"
-#include "framework/ui/CFrameWnd.h"
+#include "framework/ui/PathName.h"
 #include "framework/ui/ResourceText.h"
 #include "framework/ui/toolkit.h"
 #include "tools/CListExporter.h"
@@ -36,25 +38,37 @@ int Fail(const ReportingToolkit& toolkit) {
     return 1;
 }
 
-// The one document, after the open flow read the file; null when it could not be read.
-CZokelDoc* Open(CZokelApp& app, const char* path) {
-    CDocument* doc = app.OpenDocumentFile(CString(path));
-    return dynamic_cast<CZokelDoc*>(doc);
+// The book read by the document's own open flow, without the window and its list, which a
+// dump or a copy never shows; null when it could not be read.
+std::unique_ptr<CZokelDoc> OpenBook(const char* path) {
+    auto doc = std::make_unique<CZokelDoc>();
+    if (!doc->OnOpenDocument(PathName::Normalize(CString(path))))
+        return nullptr;
+    return doc;
 }
 
-// The list the main window shows for the open book, written as the export command writes it,
-// without its questions.
-int ExportCsv(CZokelApp& app, const char* pszOut) {
-    auto* pFrame = dynamic_cast<CFrameWnd*>(app.m_pMainWnd);
-    auto* pView = pFrame != nullptr ? dynamic_cast<CZokelView*>(pFrame->GetActiveView()) : nullptr;
-    if (pView == nullptr)
-        return 1;
-    if (pView->GetListCtrl().GetItemCount() == 0) {
+// The list the main window would show for the book, written as the export command writes it,
+// without its questions. Row i of the list shows record i, so the rows come from the records.
+static_assert(CZokelView::kColumnCount == CListExporter::kColumns);
+
+int ExportCsv(const CZokelDoc& doc, const char* pszOut) {
+    const CPersonArray& records = doc.m_records;
+    if (records.GetSize() == 0) {
         std::cerr << CodePage::ToUtf8(AfxResourceText("データ件数が、０件です。")) << '\n';
         return 1;
     }
+    CString headings[CListExporter::kColumns];
+    for (int c = 0; c < CListExporter::kColumns; ++c)
+        headings[c] = CZokelView::GetColumnTitle(c);
+    CString texts[CZokelView::kColumnCount];
     try {
-        CListExporter::Export(pView->GetListCtrl(), CString(pszOut));
+        CListExporter::Export(
+            headings, records.GetSize(),
+            [&records, &texts](int nRow) {
+                CZokelView::GetRowTexts(*records.GetRecord(nRow), texts);
+                return std::span<const CString, CListExporter::kColumns>(texts);
+            },
+            CString(pszOut));
     } catch (const CFileException& e) {
         std::cerr << CodePage::ToUtf8(e.GetErrorMessage()) << '\n';
         return 1;
@@ -66,7 +80,7 @@ int Run(CZokelApp& app, ReportingToolkit& toolkit, const std::vector<const char*
     if (!app.InitInstance())
         return Fail(toolkit);
     if (args.size() == 2 && std::strcmp(args[0], "dump") == 0) {
-        CZokelDoc* doc = Open(app, args[1]);
+        const std::unique_ptr<CZokelDoc> doc = OpenBook(args[1]);
         if (doc == nullptr)
             return Fail(toolkit);
         WriteJsonLines(doc->m_records, std::cout);
@@ -74,15 +88,16 @@ int Run(CZokelApp& app, ReportingToolkit& toolkit, const std::vector<const char*
         return std::cout ? 0 : 1;
     }
     if (args.size() == 3 && std::strcmp(args[0], "copy") == 0) {
-        CZokelDoc* doc = Open(app, args[1]);
+        const std::unique_ptr<CZokelDoc> doc = OpenBook(args[1]);
         if (doc == nullptr || !doc->DoSave(CString(args[2])))
             return Fail(toolkit);
         return 0;
     }
     if (args.size() == 3 && std::strcmp(args[0], "csv") == 0) {
-        if (Open(app, args[1]) == nullptr)
+        const std::unique_ptr<CZokelDoc> doc = OpenBook(args[1]);
+        if (doc == nullptr)
             return Fail(toolkit);
-        return ExportCsv(app, args[2]);
+        return ExportCsv(*doc, args[2]);
     }
     std::cerr << kUsage;
     return 2;

@@ -22,42 +22,49 @@ CSafeSaveFile CreateExportFile(const CString& strPath) {
     }
 }
 
-void WriteList(const CListCtrl& list, CStdioFile& file) {
-    CsvWriter writer(file);
-    CString fields[kColumns];
+// The list's texts of the row. A row kept narrower than the columns has empty texts past its
+// end, given in `wider`.
+std::span<const CString, kColumns> ListRow(const CListCtrl& list, int nRow,
+                                           CString (&wider)[kColumns]) {
+    const std::span<const CString> kept = list.GetItemTexts(nRow);
+    if (kept.size() >= kColumns) {
+        return kept.first<kColumns>();
+    }
     for (int c = 0; c < kColumns; ++c) {
-        LVCOLUMN column;
-        column.mask = LVCF_TEXT;
-        list.GetColumn(c, &column);
-        fields[c] = column.strText;
+        wider[c] = static_cast<size_t>(c) < kept.size() ? kept[static_cast<size_t>(c)] : CString();
     }
-    writer.WriteLine(fields, kColumns);
-    const int nRows = list.GetItemCount();
-    for (int r = 0; r < nRows; ++r) {
-        const std::span<const CString> texts = list.GetItemTexts(r);
-        if (texts.size() >= kColumns) {
-            writer.WriteLine(texts.data(), kColumns);
-            continue;
-        }
-        // A row kept narrower than the columns: its missing texts are empty.
-        for (int c = 0; c < kColumns; ++c) {
-            fields[c] =
-                static_cast<size_t>(c) < texts.size() ? texts[static_cast<size_t>(c)] : CString();
-        }
-        writer.WriteLine(fields, kColumns);
-    }
+    return wider;
 }
 
 }  // namespace
 
 int CListExporter::Export(const CListCtrl& list, const CString& strPath) {
+    CString headings[kColumns];
+    for (int c = 0; c < kColumns; ++c) {
+        LVCOLUMN column;
+        column.mask = LVCF_TEXT;
+        list.GetColumn(c, &column);
+        headings[c] = column.strText;
+    }
+    CString wider[kColumns];
+    return Export(
+        headings, list.GetItemCount(),
+        [&list, &wider](int nRow) { return ListRow(list, nRow, wider); }, strPath);
+}
+
+int CListExporter::Export(const CString (&headings)[kColumns], int nRows, const RowTexts& getRow,
+                          const CString& strPath) {
     CSafeSaveFile file = CreateExportFile(strPath);
     try {
-        WriteList(list, file.GetFile());
+        CsvWriter writer(file.GetFile());
+        writer.WriteLine(headings, kColumns);
+        for (int r = 0; r < nRows; ++r) {
+            writer.WriteLine(getRow(r).data(), kColumns);
+        }
         file.Commit();
     } catch (const CFileException& e) {
         // One report, whatever the system said; the temporary file goes with `file`.
         throw CFileException(CFileException::diskFull, e.m_lOsError, strPath);
     }
-    return list.GetItemCount();
+    return nRows;
 }

@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+#include <span>
+
 #include "framework/base/CString.h"
 
 class CListCtrl;
@@ -16,4 +19,10 @@ class CListExporter {
     // fails as a full disk. Either throws CFileException with the path and leaves the disk as
     // it was: a file that existed is unchanged, none appears where there was none.
     static int Export(const CListCtrl& list, const CString& strPath);
+
+    // The same file from texts that are not in a list: the six headings, then nRows lines,
+    // each with the six texts getRow gives for its row (valid until it is asked again).
+    using RowTexts = std::function<std::span<const CString, kColumns>(int nRow)>;
+    static int Export(const CString (&headings)[kColumns], int nRows, const RowTexts& getRow,
+                      const CString& strPath);
 };

@@ -66,6 +66,40 @@ TEST(ZokelToolTest, DumpPrintsEachRecordAsAJsonLineInUtf8) {
         "\"address1\":\"\",\"address2\":\"\"}\n");
 }
 
+TEST(ZokelToolTest, DumpEscapesWhereverInALongTextTheQuoteOrControlByteFalls) {
+    // Texts are scanned eight bytes at a time: a quote, backslash or control byte is found at
+    // every place, while the second byte 5C of a double-byte character ("ソ" is 83 5C) is no
+    // backslash.
+    TempFolder folder;
+    const CString strBook = folder.PathOf("book.sc1");
+    Bytes book = Hex("00 00 00 00");
+    std::string strExpected;
+    int nRecords = 0;
+    for (size_t nBefore = 0; nBefore <= 17; ++nBefore) {
+        for (const char* pszSpecial : {"\"", "\\", "\x1f", "\x83\x5c"}) {
+            const std::string strName = std::string(nBefore, 'a') + pszSpecial + "bc";
+            book.push_back(static_cast<BYTE>(strName.size()));
+            book.insert(book.end(), strName.begin(), strName.end());
+            book.insert(book.end(), 5, 0);  // five empty fields
+            ++nRecords;
+            const std::string strEscaped = std::string(pszSpecial) == "\x1f" ? "\\u001f"
+                                           : std::string(pszSpecial) == "\x83\x5c"
+                                               ? "ソ"
+                                               : std::string("\\") + pszSpecial;
+            strExpected += "{\"name\":\"" + std::string(nBefore, 'a') + strEscaped +
+                           "bc\",\"tel\":\"\",\"mobile\":\"\",\"zip\":\"\",\"address1\":\"\","
+                           "\"address2\":\"\"}\n";
+        }
+    }
+    book[0] = static_cast<BYTE>(nRecords);
+    WriteFileBytes(strBook, book);
+
+    const Outcome outcome = RunTool(folder, "dump " + Quoted(strBook));
+
+    EXPECT_EQ(outcome.nStatus, 0) << outcome.strErr;
+    EXPECT_EQ(outcome.strOut, strExpected);
+}
+
 TEST(ZokelToolTest, CopyWritesTheBookAsTheProgramSavesIt) {
     TempFolder folder;
     const CString strIn = folder.PathOf("in.sc1");
@@ -120,7 +154,8 @@ TEST(ZokelToolTest, CsvFailsForAnEmptyBookAndAFolderThatIsMissing) {
         EXPECT_EQ(outcome.nStatus, 1) << c.strArguments;
         EXPECT_EQ(outcome.strErr, c.strMessage) << c.strArguments;
     }
-    EXPECT_EQ(folder.FileNames(), (std::vector<std::string>{"book.sc1", "empty.sc1", "stderr.txt"}));
+    EXPECT_EQ(folder.FileNames(),
+              (std::vector<std::string>{"book.sc1", "empty.sc1", "stderr.txt"}));
 }
 
 TEST(ZokelToolTest, FailuresPrintTheProgramsMessageAndExitNonZero) {
