@@ -77,8 +77,9 @@ int ExportCsv(const CZokelDoc& doc, const char* pszOut) {
 }
 
 int Run(CZokelApp& app, ReportingToolkit& toolkit, const std::vector<const char*>& args) {
-    if (!app.InitInstance())
-        return Fail(toolkit);
+    // Only the documents: the desktop part of the program's start-up (settings, recent files,
+    // the desktop's registration of books, the command line, the window) is not the tool's.
+    app.InitDocuments();
     if (args.size() == 2 && std::strcmp(args[0], "dump") == 0) {
         const std::unique_ptr<CZokelDoc> doc = OpenBook(args[1]);
         if (doc == nullptr)

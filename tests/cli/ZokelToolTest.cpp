@@ -18,11 +18,13 @@ struct Outcome {
     std::string strErr;
 };
 
-// Runs the tool with the arguments (already quoted for the shell).
-Outcome RunTool(const TempFolder& folder, const std::string& strArguments) {
+// Runs the tool with the arguments (already quoted for the shell), in the environment given
+// by the assignments before them.
+Outcome RunTool(const TempFolder& folder, const std::string& strArguments,
+                const std::string& strEnvironment = "") {
     const std::string strErrFile = folder.PathOf("stderr.txt").ToStdString();
-    const std::string strCommand =
-        std::string(ZOKEL_TOOL_PATH) + " " + strArguments + " 2>'" + strErrFile + "'";
+    const std::string strCommand = strEnvironment + " " + std::string(ZOKEL_TOOL_PATH) + " " +
+                                   strArguments + " 2>'" + strErrFile + "'";
     Outcome outcome{};
     FILE* pipe = ::popen(strCommand.c_str(), "r");
     std::array<char, 4096> buffer{};
@@ -190,6 +192,44 @@ TEST(ZokelToolTest, UsageIsShownForHelpAndForWrongArguments) {
     const Outcome wrong = RunTool(folder, "dump");
     EXPECT_EQ(wrong.nStatus, 2);
     EXPECT_NE(wrong.strErr.find("Usage"), std::string::npos);
+}
+
+TEST(ZokelToolTest, NoCommandTouchesTheDesktopOrTheSettings) {
+    // Neither the desktop's registration of books, nor settings, nor recent files: the tool
+    // writes only the files it is told to write, whether it succeeds, fails or is misused.
+    TempFolder folder;
+    TempFolder config;
+    TempFolder data;
+    TempFolder home;
+    const std::string strEnvironment = "XDG_CONFIG_HOME=" + Quoted(config.PathOf("")) +
+                                       " XDG_DATA_HOME=" + Quoted(data.PathOf("")) +
+                                       " HOME=" + Quoted(home.PathOf(""));
+    const CString strBook = folder.PathOf("book.sc1");
+    WriteFileBytes(strBook, kWorkedExample);
+    const CString strEmpty = folder.PathOf("empty.sc1");
+    WriteFileBytes(strEmpty, Hex("00 00 00 00"));
+    const struct {
+        std::string strArguments;
+        int nStatus;
+    } cases[] = {
+        {"dump " + Quoted(strBook), 0},
+        {"dump " + Quoted(folder.PathOf("missing.sc1")), 1},
+        {"copy " + Quoted(strBook) + " " + Quoted(folder.PathOf("copy.sc1")), 0},
+        {"copy " + Quoted(strBook) + " " + Quoted(folder.PathOf("no-such-folder/copy.sc1")), 1},
+        {"csv " + Quoted(strBook) + " " + Quoted(folder.PathOf("book.csv")), 0},
+        {"csv " + Quoted(strEmpty) + " " + Quoted(folder.PathOf("empty.csv")), 1},
+        {Quoted(strBook), 2},
+        {"--help", 0},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = RunTool(folder, c.strArguments, strEnvironment);
+        EXPECT_EQ(outcome.nStatus, c.nStatus) << c.strArguments << "\n" << outcome.strErr;
+    }
+    EXPECT_EQ(config.FileNames(), std::vector<std::string>{});
+    EXPECT_EQ(data.FileNames(), std::vector<std::string>{});
+    EXPECT_EQ(home.FileNames(), std::vector<std::string>{});
+    EXPECT_EQ(folder.FileNames(), (std::vector<std::string>{"book.csv", "book.sc1", "copy.sc1",
+                                                            "empty.sc1", "stderr.txt"}));
 }
 
 }  // namespace
