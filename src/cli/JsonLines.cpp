@@ -1,6 +1,7 @@
 #include "cli/JsonLines.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -72,20 +73,18 @@ void QuoteJsonString(std::string& out, size_t nStart) {
 }  // namespace
 
 void WriteJsonLines(const CPersonArray& records, std::ostream& out) {
+    // In the order of the record's fields.
+    constexpr std::string_view kKeys[] = {
+        "{\"name\":", ",\"tel\":", ",\"mobile\":", ",\"zip\":", ",\"address1\":", ",\"address2\":"};
     std::string chunk;
     chunk.reserve(kChunkBytes * 2);
     for (int i = 0; i < records.GetSize(); ++i) {
-        const CPersonRecord* record = records.GetRecord(i);
-        const std::pair<std::string_view, CString> fields[] = {
-            {"{\"name\":", record->GetName()},         {",\"tel\":", record->GetTel()},
-            {",\"mobile\":", record->GetMobile()},     {",\"zip\":", record->GetZip()},
-            {",\"address1\":", record->GetAddress1()}, {",\"address2\":", record->GetAddress2()},
-        };
-        for (const auto& [key, value] : fields) {
-            chunk += key;
+        const std::array<std::string_view, 6> fields = records.GetRecord(i)->GetFieldBytes();
+        for (size_t f = 0; f < fields.size(); ++f) {
+            chunk += kKeys[f];
             const size_t nStart = chunk.size();
             // Bytes that are not code page 932 show as U+FFFD.
-            CodePage::AppendUtf8Of(value, chunk);
+            CodePage::AppendUtf8Of(fields[f], chunk);
             QuoteJsonString(chunk, nStart);
         }
         chunk += "}\n";

@@ -124,12 +124,11 @@ namespace CodePage {
 
 std::string ToUtf8(const CString& text) {
     std::string utf8;
-    AppendUtf8Of(text, utf8);
+    AppendUtf8Of(text.View(), utf8);
     return utf8;
 }
 
-void AppendUtf8Of(const CString& text, std::string& out) {
-    const std::string_view bytes = text.View();
+void AppendUtf8Of(std::string_view bytes, std::string& out) {
     // The code page's single bytes below 0x80 are ASCII, and most fields (numbers, codes)
     // are nothing else.
     if (std::all_of(bytes.begin(), bytes.end(),
