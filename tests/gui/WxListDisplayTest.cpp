@@ -201,6 +201,34 @@ TEST_F(WxListDisplayTest, SelectionOfTheModelShowsInTheControlAndMovesWithInsert
     EXPECT_TRUE(ShownSelection().empty());
 }
 
+TEST_F(WxListDisplayTest, TheControlHearsOfTheFocusRowOnlyWhileItIsInView) {
+    // The control reads every text of the row it is given the focus of; a row out of view must
+    // cost nothing, however many rows there are.
+    AddRows(1000);
+    list().SetItemState(900, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    list().FlushChanges();
+    LetGtkPaint();
+    WxListReportDisplay& report = stage.Report();
+    EXPECT_EQ(report.GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED), -1);
+
+    list().EnsureVisible(900, FALSE);
+    EXPECT_EQ(ShownSelection(), (std::set<long>{900}));
+    EXPECT_EQ(report.GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED), 900);
+
+    // Rows deleted above it move it; the control is told again once it paints.
+    for (int i = 0; i < 10; ++i) {
+        list().DeleteItem(100);
+    }
+    list().FlushChanges();
+    LetGtkPaint();
+    EXPECT_EQ(list().GetNextItem(-1, LVNI_FOCUSED), 890);
+    const long nShownFocus = report.GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED);
+    const long nTop = report.GetTopItem();
+    EXPECT_TRUE(nShownFocus == 890 ||
+                (nShownFocus == -1 && (890 < nTop || 890 > nTop + report.GetCountPerPage())))
+        << "shown focus " << nShownFocus << ", top " << nTop;
+}
+
 TEST_F(WxListDisplayTest, EachLayoutShowsItsDisplayAndTheModelsPlaces) {
     // More items than any layout shows at once, so that each needs its scroll bar.
     AddRows(300);
