@@ -1,6 +1,8 @@
 // zokel-tool as a script would call it: the exit status, what it prints, the bytes it writes.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "support/FileBytes.h"
+#include "support/FileKinds.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -19,12 +22,15 @@ struct Outcome {
 };
 
 // Runs the tool with the arguments (already quoted for the shell), in the environment given
-// by the assignments before them.
-Outcome RunTool(const TempFolder& folder, const std::string& strArguments,
+// by the assignments before them; with a time limit, a tool still running then is stopped and
+// the status is 124.
+Outcome RunTool(const TempFolder& folder, const std::string& strArguments, int nSeconds = 0,
                 const std::string& strEnvironment = "") {
     const std::string strErrFile = folder.PathOf("stderr.txt").ToStdString();
-    const std::string strCommand = strEnvironment + " " + std::string(ZOKEL_TOOL_PATH) + " " +
-                                   strArguments + " 2>'" + strErrFile + "'";
+    const std::string strLimit =
+        nSeconds > 0 ? "timeout -k 5 " + std::to_string(nSeconds) + " " : std::string();
+    const std::string strCommand = strEnvironment + " " + strLimit + std::string(ZOKEL_TOOL_PATH) +
+                                   " " + strArguments + " 2>'" + strErrFile + "'";
     Outcome outcome{};
     FILE* pipe = ::popen(strCommand.c_str(), "r");
     std::array<char, 4096> buffer{};
@@ -222,7 +228,7 @@ TEST(ZokelToolTest, NoCommandTouchesTheDesktopOrTheSettings) {
         {"--help", 0},
     };
     for (const auto& c : cases) {
-        const Outcome outcome = RunTool(folder, c.strArguments, strEnvironment);
+        const Outcome outcome = RunTool(folder, c.strArguments, 0, strEnvironment);
         EXPECT_EQ(outcome.nStatus, c.nStatus) << c.strArguments << "\n" << outcome.strErr;
     }
     EXPECT_EQ(config.FileNames(), std::vector<std::string>{});
@@ -230,6 +236,72 @@ TEST(ZokelToolTest, NoCommandTouchesTheDesktopOrTheSettings) {
     EXPECT_EQ(home.FileNames(), std::vector<std::string>{});
     EXPECT_EQ(folder.FileNames(), (std::vector<std::string>{"book.csv", "book.sc1", "copy.sc1",
                                                             "empty.sc1", "stderr.txt"}));
+}
+
+// The real program on real things: a FIFO, a socket, a device or a folder as OUT is refused at
+// once with the access-denied message and stays as it was; a link leads to the file it names.
+TEST(ZokelToolTest, CopyAndCsvWriteOnlyRegularFilesAndWaitForNothing) {
+    TempFolder folder;
+    const CString strIn = folder.PathOf("in.sc1");
+    WriteFileBytes(strIn, kWorkedExample);
+    for (const char* pszCommand : {"copy", "csv"}) {
+        const bool bCopy = std::string(pszCommand) == "copy";
+        const CString strPlain = folder.PathOf(std::string("plain.") + pszCommand);
+        ASSERT_EQ(
+            RunTool(folder, std::string(pszCommand) + " " + Quoted(strIn) + " " + Quoted(strPlain))
+                .nStatus,
+            0);
+        const Bytes expected = ReadFileBytes(strPlain);
+        for (const FileKind& kind : FileKinds()) {
+            SCOPED_TRACE(std::string(pszCommand) + " to " + kind.pszName);
+            TempFolder targets;
+            const MadeNode node = kind.make(targets, Hex("00 00 00 00"));
+            if (!node.strSkip.empty()) {
+                continue;
+            }
+            const std::string strBefore = DescribeNode(node.strPath);
+
+            const Outcome outcome = RunTool(
+                folder, std::string(pszCommand) + " " + Quoted(strIn) + " " + Quoted(node.strPath),
+                10);
+
+            ASSERT_NE(outcome.nStatus, 124) << "the tool waited";
+            if (kind.bRegular) {
+                EXPECT_EQ(outcome.nStatus, 0) << outcome.strErr;
+                EXPECT_EQ(ReadFileBytes(node.strPath), expected);
+                EXPECT_EQ(DescribeNode(node.strPath).substr(0, 4), strBefore.substr(0, 4));
+                continue;
+            }
+            EXPECT_EQ(outcome.nStatus, 1);
+            EXPECT_EQ(outcome.strErr, (bCopy ? node.strResolved : node.strPath).ToStdString() +
+                                          " へのｱｸｾｽは拒否されました。\n");
+            EXPECT_EQ(DescribeNode(node.strPath), strBefore);
+        }
+    }
+}
+
+// The superuser copying over a user's book leaves the user's book.
+TEST(ZokelToolTest, CopyOverAnotherUsersBookKeepsItsOwnerGroupAndMode) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only the superuser may write a book that is not its own";
+    }
+    TempFolder folder;
+    const CString strIn = folder.PathOf("in.sc1");
+    WriteFileBytes(strIn, kWorkedExample);
+    const CString strOut = folder.PathOf("users.sc1");
+    WriteFileBytes(strOut, Hex("00 00 00 00"));
+    ASSERT_EQ(::chown(strOut.GetString(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(strOut.GetString(), 0600), 0);
+
+    const Outcome outcome = RunTool(folder, "copy " + Quoted(strIn) + " " + Quoted(strOut), 10);
+
+    EXPECT_EQ(outcome.nStatus, 0) << outcome.strErr;
+    EXPECT_EQ(ReadFileBytes(strOut), kWorkedExample);
+    struct stat st;
+    ASSERT_EQ(::stat(strOut.GetString(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
 }
 
 }  // namespace

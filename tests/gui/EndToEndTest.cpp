@@ -9,6 +9,7 @@
 // keyboard focus, so every step gives it to the window it types into (xdotool windowfocus).
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -472,6 +473,50 @@ TEST_F(EndToEnd, TwoPeopleRegisteredSavedReopenedAndExported) {
     Quit(strMain);
     EXPECT_EQ(HexText(ReadBytes(csv)), HexText(ExpectedCsv()));
     EXPECT_EQ(HexText(ReadBytes(book)), HexText(ExpectedBook())) << "the export changed the book";
+}
+
+// A FIFO met by the real program, given on its command line and chosen in the save dialog: the
+// message comes at once instead of a program that hangs, and the FIFO stays a FIFO.
+TEST_F(EndToEnd, AFifoOnTheCommandLineOrChosenInTheSaveDialogIsRefusedAtOnce) {
+    const std::filesystem::path fifo = m_folder / "books" / "fifo.sc1";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+
+    // The book cannot be opened, so the program says so and ends, as for any such book.
+    const std::string strRefused = Start({fifo.string()}, "zokel");
+    ASSERT_FALSE(strRefused.empty()) << "no message for the FIFO: the program waits on it";
+    m_desktop.Picture("fifo-on-the-command-line");
+    m_desktop.Focus(strRefused);
+    m_desktop.Keys({"Return"});
+    EXPECT_NE(WaitForExit(), -1) << "the program did not end after the message";
+
+    // "ﾌｧｲﾙ(&F)", then "名前を付けて保存(&A)..." by its letter, the FIFO's name, and "Replace"
+    // in GTK's question whether to replace what is there.
+    const std::string strMain = Start({}, "無題 - Zokel");
+    ASSERT_FALSE(strMain.empty());
+    ASSERT_NO_FATAL_FAILURE(ChooseFromMenu(strMain, "alt+f", 0, "a", ""));
+    const std::string strSave = m_desktop.WaitForWindow("名前を付けて保存");
+    ASSERT_FALSE(strSave.empty()) << "no save dialog";
+    m_desktop.Focus(strSave);
+    m_desktop.Keys({"ctrl+a"});
+    m_desktop.Type(fifo.filename().string());
+    m_desktop.Keys({"Return"});
+    m_desktop.Picture("save-as-fifo");
+    m_desktop.Keys({"alt+r"});
+    std::string strMessage = m_desktop.WaitForWindow("zokel");
+    ASSERT_FALSE(strMessage.empty()) << "no message for the FIFO: the save waits on it";
+    m_desktop.Picture("save-as-fifo-refused");
+    m_desktop.Focus(strMessage);
+    m_desktop.Keys({"Return"});
+    EXPECT_TRUE(m_desktop.WaitUntilGone(strMessage));
+    EXPECT_FALSE(m_desktop.WaitForWindow("無題 - Zokel").empty()) << "the book is still new";
+    struct stat st;
+    ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(std::vector<std::filesystem::path>(
+                  std::filesystem::directory_iterator(m_folder / "books"), {}),
+              std::vector<std::filesystem::path>{fifo})
+        << "no temporary file left";
+    Quit(strMain);
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include "framework/ui/DrawingSurface.h"
 #include "gui/support/DialogScript.h"
 #include "gui/support/PdfTools.h"
+#include "support/FifoWatchdog.h"
+#include "support/FileKinds.h"
 #include "toolkit/wx/WxPrintServer.h"
 #include "toolkit/wx/WxToolkit.h"
 
@@ -229,6 +231,51 @@ TEST_F(WxPrintToFile, EachFormatOfTheFilePrinterIsWrittenInThatFormat) {
             const std::set<double> lines = TextLinesOfSvg(strFile);
             ASSERT_EQ(lines.size(), 2u);
             EXPECT_NEAR(*lines.rbegin() - *lines.begin(), 596, 0.01);
+        }
+    }
+}
+
+// A file chosen in the dialog is a print target like any save's: a file is written through its
+// links, anything else is refused and stays as it was, and nothing waits for a FIFO.
+TEST_F(WxPrintToFile, OnlyARegularFileIsPrintedIntoAndNothingWaitsForAFifo) {
+    for (const FileKind& kind : FileKinds()) {
+        SCOPED_TRACE(kind.pszName);
+        TempFolder targets;
+        const MadeNode node = kind.make(targets, Bytes{'o', 'l', 'd'});
+        if (!node.strSkip.empty()) {
+            continue;
+        }
+        const fs::path target = node.strPath.ToStdString();
+        gchar* pszUri = g_filename_to_uri(target.c_str(), nullptr, nullptr);
+        const std::string strUri = pszUri;
+        g_free(pszUri);
+        ChooseInPrintDialog({"Print to File", strUri.c_str(), "pdf"});
+        const std::string strBefore = DescribeNode(node.strPath);
+        std::set<fs::path> namesBefore;
+        for (const auto& entry : fs::directory_iterator(target.parent_path())) {
+            namesBefore.insert(entry.path());
+        }
+
+        PrintJobResult result;
+        {
+            FifoWatchdog watchdog(node.strFifo, 5);
+            result = PrintBothPages();
+            EXPECT_FALSE(watchdog.Stop()) << "the print waited for the FIFO";
+        }
+
+        std::set<fs::path> namesAfter;
+        for (const auto& entry : fs::directory_iterator(target.parent_path())) {
+            namesAfter.insert(entry.path());
+        }
+        EXPECT_EQ(namesAfter, namesBefore) << "no temporary file left";
+        if (kind.bRegular) {
+            EXPECT_EQ(result, PrintJobResult::printed);
+            EXPECT_EQ(PdfPageCount(target), 2);
+            EXPECT_EQ(DescribeNode(node.strPath).substr(0, 4), strBefore.substr(0, 4))
+                << "a link stays a link";
+        } else {
+            EXPECT_EQ(result, PrintJobResult::failedToStart);
+            EXPECT_EQ(DescribeNode(node.strPath), strBefore);
         }
     }
 }

@@ -6,6 +6,8 @@
 #include <system_error>
 
 #include "framework/base/CFile.h"
+#include "framework/base/CFileException.h"
+#include "framework/ui/SymbolicLinks.h"
 
 namespace PathName {
 
@@ -36,6 +38,12 @@ CString MakeFull(const CString& strPath) {
         return strPath;
     }
     const std::string strFull = path.lexically_normal().string();
+    try {
+        SymbolicLinks::FinalTarget(CString(std::string_view(strFull)));
+    } catch (const CFileException&) {
+        // A link the program may not follow stays a link, and the save refuses it.
+        return CString(std::string_view(strFull));
+    }
     char szResolved[PATH_MAX];
     if (::realpath(strFull.c_str(), szResolved) != nullptr) {
         return CString(szResolved);

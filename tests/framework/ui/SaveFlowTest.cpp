@@ -140,7 +140,7 @@ TEST_F(SaveFlowTest, SaveAsksForANameWhenTheFileCanNoLongerBeWrittenThere) {
          [](const CString& strBook, FailingFileSystem&) { ::unlink(strBook.GetString()); }},
         {"the file may no longer be written",
          [](const CString&, FailingFileSystem& fileSystem) {
-             fileSystem.Fail(FailingFileSystem::access, EACCES);
+             fileSystem.FailAccess(W_OK, EACCES);
          }},
     };
     for (const Case& c : cases) {

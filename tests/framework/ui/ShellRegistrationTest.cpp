@@ -201,22 +201,39 @@ DecodedPng DecodeStoredPng(const std::string& png) {
 // Refuses to create files in one folder, as a write-protected folder does.
 class WriteProtectedFolder : public FileSystem {
   public:
-    explicit WriteProtectedFolder(std::string folder) : m_folder(std::move(folder) + "/") {
+    explicit WriteProtectedFolder(const std::string& folder) : m_folder(Normal(folder)) {
         FileSystem::Install(this);
     }
     ~WriteProtectedFolder() override { FileSystem::Install(nullptr); }
 
-    int Open(const char* path, int flags, mode_t mode) override {
-        if ((flags & O_CREAT) != 0 && std::string(path).starts_with(m_folder) &&
-            std::string(path).find('/', m_folder.size()) == std::string::npos) {
+    int OpenAt(int dirfd, const char* path, int flags, mode_t mode) override {
+        // A file without a name is made in the folder the path names, any other in its parent.
+        const bool bUnnamed = (flags & O_TMPFILE) == O_TMPFILE;
+        const std::filesystem::path full = Normal(FullPath(dirfd, path));
+        const std::filesystem::path madeIn = bUnnamed ? full : full.parent_path();
+        if (((flags & O_CREAT) != 0 || bUnnamed) && madeIn == m_folder) {
             errno = EACCES;
             return -1;
         }
-        return FileSystem::Open(path, flags, mode);
+        return FileSystem::OpenAt(dirfd, path, flags, mode);
     }
 
   private:
-    std::string m_folder;
+    // Without the trailing slash that "folder/." leaves.
+    static std::filesystem::path Normal(const std::filesystem::path& path) {
+        const std::filesystem::path normal = path.lexically_normal();
+        return normal.has_filename() ? normal : normal.parent_path();
+    }
+    static std::filesystem::path FullPath(int dirfd, const char* path) {
+        if (dirfd == AT_FDCWD || path[0] == '/') {
+            return path;
+        }
+        std::error_code error;
+        return std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(dirfd), error) /
+               path;
+    }
+
+    std::filesystem::path m_folder;
 };
 
 class ShellRegistrationTest : public ::testing::Test {
