@@ -2,8 +2,8 @@
 // run: `dump` against iconv from code page 932 to UTF-8 over the same file, `copy` against dd
 // with conv=fsync, `csv` against cp and sync of the CSV it writes. Each pair runs as two
 // processes per iteration; the counters give the tool's time as a multiple of the reference's
-// (targets: 1.5, 4 and 4) and, for copy, its peak memory in bytes per record above the file
-// size (target: 100).
+// (targets: 1.5, 4 and 4) and its peak memory in bytes per record above the file size (for
+// copy, target: 100).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -110,13 +110,26 @@ BENCHMARK(Dump)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 BENCHMARK(Copy)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 BENCHMARK(Csv)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
+// The book is generated in a child process: a program's peak memory counts what the process
+// it was started from held, so this one stays small.
 void WriteBook() {
     char templ[] = "/tmp/zokel-tool-bench-XXXXXX";
     g_dir = mkdtemp(templ);
-    CZokelDoc doc;
-    bench::GenerateBook(doc.m_records, kRecords);
-    doc.OnSaveDocument(CString(PathOf("book.sc1")));
-    doc.m_records.DeleteAll();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        HeadlessToolkit toolkit;  // a failing save would report through it
+        AfxSetToolkit(&toolkit);
+        CZokelDoc doc;
+        bench::GenerateBook(doc.m_records, kRecords);
+        const BOOL bSaved = doc.OnSaveDocument(CString(PathOf("book.sc1")));
+        _exit(bSaved ? 0 : 1);
+    }
+    int nStatus = 0;
+    waitpid(pid, &nStatus, 0);
+    if (!WIFEXITED(nStatus) || WEXITSTATUS(nStatus) != 0) {
+        std::fprintf(stderr, "the book could not be written\n");
+        std::exit(1);
+    }
     std::printf("book: %d records, %ju bytes\n", kRecords,
                 static_cast<std::uintmax_t>(std::filesystem::file_size(PathOf("book.sc1"))));
 }
@@ -125,8 +138,6 @@ void WriteBook() {
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    HeadlessToolkit toolkit;  // a failing save would report through it
-    AfxSetToolkit(&toolkit);
     WriteBook();
     // The tool must leave the desktop alone: its settings and data go to the bench's folder.
     setenv("XDG_CONFIG_HOME", PathOf("config").c_str(), 1);
@@ -134,6 +145,5 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::filesystem::remove_all(g_dir);
-    AfxSetToolkit(nullptr);
     return 0;
 }

@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "data/CPersonArray.h"
 #include "data/CPersonRecord.h"
 #include "framework/base/CodePage.h"
 
@@ -72,26 +71,29 @@ void QuoteJsonString(std::string& out, size_t nStart) {
 
 }  // namespace
 
-void WriteJsonLines(const CPersonArray& records, std::ostream& out) {
+JsonLinesWriter::JsonLinesWriter(std::ostream& out) : m_out(out) {
+    m_chunk.reserve(kChunkBytes * 2);
+}
+
+void JsonLinesWriter::Write(const CPersonRecord& record) {
     // In the order of the record's fields.
     constexpr std::string_view kKeys[] = {
         "{\"name\":", ",\"tel\":", ",\"mobile\":", ",\"zip\":", ",\"address1\":", ",\"address2\":"};
-    std::string chunk;
-    chunk.reserve(kChunkBytes * 2);
-    for (int i = 0; i < records.GetSize(); ++i) {
-        const std::array<std::string_view, 6> fields = records.GetRecord(i)->GetFieldBytes();
-        for (size_t f = 0; f < fields.size(); ++f) {
-            chunk += kKeys[f];
-            const size_t nStart = chunk.size();
-            // Bytes that are not code page 932 show as U+FFFD.
-            CodePage::AppendUtf8Of(fields[f], chunk);
-            QuoteJsonString(chunk, nStart);
-        }
-        chunk += "}\n";
-        if (chunk.size() >= kChunkBytes) {
-            out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-            chunk.clear();
-        }
+    const std::array<std::string_view, 6> fields = record.GetFieldBytes();
+    for (size_t f = 0; f < fields.size(); ++f) {
+        m_chunk += kKeys[f];
+        const size_t nStart = m_chunk.size();
+        // Bytes that are not code page 932 show as U+FFFD.
+        CodePage::AppendUtf8Of(fields[f], m_chunk);
+        QuoteJsonString(m_chunk, nStart);
     }
-    out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+    m_chunk += "}\n";
+    if (m_chunk.size() >= kChunkBytes) {
+        Flush();
+    }
+}
+
+void JsonLinesWriter::Flush() {
+    m_out.write(m_chunk.data(), static_cast<std::streamsize>(m_chunk.size()));
+    m_chunk.clear();
 }

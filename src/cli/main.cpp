@@ -9,6 +9,7 @@
 #include "cli/JsonLines.h"
 #include "cli/ReportingToolkit.h"
 #include "data/CPersonArray.h"
+#include "data/CPersonRecord.h"
 #include "data/CZokelDoc.h"
 #include "framework/base/CFileException.h"
 #include "framework/base/CodePage.h"
@@ -76,17 +77,32 @@ int ExportCsv(const CZokelDoc& doc, const char* pszOut) {
     return 0;
 }
 
+// The book goes through the document's own open flow twice: the first reading only checks that
+// all of it reads, so that a damaged book prints nothing but the message; the second prints
+// each record as it is read, so that the book is never held whole. (A book changed between
+// the two and damaged then is reported after what was printed.)
+int Dump(const ReportingToolkit& toolkit, const char* path) {
+    const CString strPath = PathName::Normalize(CString(path));
+    CZokelDoc doc;
+    doc.m_onRecordRead = [](const CPersonRecord&) {};
+    if (!doc.OnOpenDocument(strPath))
+        return Fail(toolkit);
+    JsonLinesWriter writer(std::cout);
+    doc.m_onRecordRead = [&writer](const CPersonRecord& record) { writer.Write(record); };
+    const BOOL bRead = doc.OnOpenDocument(strPath);
+    writer.Flush();
+    std::cout.flush();
+    if (!bRead)
+        return Fail(toolkit);
+    return std::cout ? 0 : 1;
+}
+
 int Run(CZokelApp& app, ReportingToolkit& toolkit, const std::vector<const char*>& args) {
     // Only the documents: the desktop part of the program's start-up (settings, recent files,
     // the desktop's registration of books, the command line, the window) is not the tool's.
     app.InitDocuments();
     if (args.size() == 2 && std::strcmp(args[0], "dump") == 0) {
-        const std::unique_ptr<CZokelDoc> doc = OpenBook(args[1]);
-        if (doc == nullptr)
-            return Fail(toolkit);
-        WriteJsonLines(doc->m_records, std::cout);
-        std::cout.flush();
-        return std::cout ? 0 : 1;
+        return Dump(toolkit, args[1]);
     }
     if (args.size() == 3 && std::strcmp(args[0], "copy") == 0) {
         const std::unique_ptr<CZokelDoc> doc = OpenBook(args[1]);
