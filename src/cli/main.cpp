@@ -2,13 +2,12 @@
 #include <cstring>
 #include <iostream>
 #include <memory>
-#include <span>
+#include <optional>
 #include <vector>
 
 #include "app/CZokelApp.h"
 #include "cli/JsonLines.h"
 #include "cli/ReportingToolkit.h"
-#include "data/CPersonArray.h"
 #include "data/CPersonRecord.h"
 #include "data/CZokelDoc.h"
 #include "framework/base/CFileException.h"
@@ -16,7 +15,7 @@
 #include "framework/ui/PathName.h"
 #include "framework/ui/ResourceText.h"
 #include "framework/ui/toolkit.h"
-#include "tools/CListExporter.h"
+#include "tools/CExportFile.h"
 #include "view/CZokelView.h"
 
 namespace {
@@ -49,27 +48,46 @@ std::unique_ptr<CZokelDoc> OpenBook(const char* path) {
 }
 
 // The list the main window would show for the book, written as the export command writes it,
-// without its questions. Row i of the list shows record i, so the rows come from the records.
-static_assert(CZokelView::kColumnCount == CListExporter::kColumns);
+// without its questions. Row i of the list shows record i, so the rows come from the records,
+// in a second reading of the book as in Dump; the file is put in place only once that reading
+// is complete, so a damaged book never replaces OUT.
+static_assert(CZokelView::kColumnCount == CExportFile::kColumns);
 
-int ExportCsv(const CZokelDoc& doc, const char* pszOut) {
-    const CPersonArray& records = doc.m_records;
-    if (records.GetSize() == 0) {
+int ExportCsv(const ReportingToolkit& toolkit, const char* pszIn, const char* pszOut) {
+    const CString strPath = PathName::Normalize(CString(pszIn));
+    CZokelDoc doc;
+    int nRecords = 0;
+    doc.m_onRecordRead = [&nRecords](const CPersonRecord&) { ++nRecords; };
+    if (!doc.OnOpenDocument(strPath))
+        return Fail(toolkit);
+    if (nRecords == 0) {
         std::cerr << CodePage::ToUtf8(AfxResourceText("データ件数が、０件です。")) << '\n';
         return 1;
     }
-    CString headings[CListExporter::kColumns];
-    for (int c = 0; c < CListExporter::kColumns; ++c)
+    CString headings[CExportFile::kColumns];
+    for (int c = 0; c < CExportFile::kColumns; ++c)
         headings[c] = CZokelView::GetColumnTitle(c);
-    CString texts[CZokelView::kColumnCount];
     try {
-        CListExporter::Export(
-            headings, records.GetSize(),
-            [&records, &texts](int nRow) {
-                CZokelView::GetRowTexts(*records.GetRecord(nRow), texts);
-                return std::span<const CString, CListExporter::kColumns>(texts);
-            },
-            CString(pszOut));
+        CExportFile file(CString(pszOut), headings);
+        // A failed write ends the export; the reading is left to finish, since a failure
+        // thrown into it would be taken for a damaged book.
+        std::optional<CFileException> failure;
+        CString texts[CZokelView::kColumnCount];
+        doc.m_onRecordRead = [&](const CPersonRecord& record) {
+            if (failure)
+                return;
+            CZokelView::GetRowTexts(record, texts);
+            try {
+                file.WriteRow(texts);
+            } catch (const CFileException& e) {
+                failure = e;
+            }
+        };
+        if (!doc.OnOpenDocument(strPath))
+            return Fail(toolkit);
+        if (failure)
+            throw *failure;
+        file.Commit();
     } catch (const CFileException& e) {
         std::cerr << CodePage::ToUtf8(e.GetErrorMessage()) << '\n';
         return 1;
@@ -111,10 +129,7 @@ int Run(CZokelApp& app, ReportingToolkit& toolkit, const std::vector<const char*
         return 0;
     }
     if (args.size() == 3 && std::strcmp(args[0], "csv") == 0) {
-        const std::unique_ptr<CZokelDoc> doc = OpenBook(args[1]);
-        if (doc == nullptr)
-            return Fail(toolkit);
-        return ExportCsv(*doc, args[2]);
+        return ExportCsv(toolkit, args[1], args[2]);
     }
     std::cerr << kUsage;
     return 2;

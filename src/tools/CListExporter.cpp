@@ -2,25 +2,13 @@
 
 #include <span>
 
-#include "framework/base/CFileException.h"
-#include "framework/base/CStdioFile.h"
 #include "framework/ui/CListCtrl.h"
-#include "framework/ui/CSafeSaveFile.h"
-#include "tools/CsvWriter.h"
+#include "tools/CExportFile.h"
 
 namespace {
 
 constexpr int kColumns = CListExporter::kColumns;
-
-// The file the export writes. A failure to make it is reported with its own cause, under the
-// path the user gave rather than that of the hidden temporary file.
-CSafeSaveFile CreateExportFile(const CString& strPath) {
-    try {
-        return CSafeSaveFile(strPath);
-    } catch (const CFileException& e) {
-        throw CFileException(e.m_cause, e.m_lOsError, strPath);
-    }
-}
+static_assert(kColumns == CExportFile::kColumns);
 
 // The list's texts of the row. A row kept narrower than the columns has empty texts past its
 // end, given in `wider`.
@@ -46,25 +34,12 @@ int CListExporter::Export(const CListCtrl& list, const CString& strPath) {
         list.GetColumn(c, &column);
         headings[c] = column.strText;
     }
+    CExportFile file(strPath, headings);
     CString wider[kColumns];
-    return Export(
-        headings, list.GetItemCount(),
-        [&list, &wider](int nRow) { return ListRow(list, nRow, wider); }, strPath);
-}
-
-int CListExporter::Export(const CString (&headings)[kColumns], int nRows, const RowTexts& getRow,
-                          const CString& strPath) {
-    CSafeSaveFile file = CreateExportFile(strPath);
-    try {
-        CsvWriter writer(file.GetFile());
-        writer.WriteLine(headings, kColumns);
-        for (int r = 0; r < nRows; ++r) {
-            writer.WriteLine(getRow(r).data(), kColumns);
-        }
-        file.Commit();
-    } catch (const CFileException& e) {
-        // One report, whatever the system said; the temporary file goes with `file`.
-        throw CFileException(CFileException::diskFull, e.m_lOsError, strPath);
+    const int nRows = list.GetItemCount();
+    for (int r = 0; r < nRows; ++r) {
+        file.WriteRow(ListRow(list, r, wider).data());
     }
+    file.Commit();
     return nRows;
 }

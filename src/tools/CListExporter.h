@@ -1,7 +1,4 @@
 #pragma once
-#include <functional>
-#include <span>
-
 #include "framework/base/CString.h"
 
 class CListCtrl;
@@ -12,17 +9,8 @@ class CListExporter {
   public:
     static constexpr int kColumns = 6;
 
-    // The path is in the file system's bytes. The list goes to a new file that replaces the one
-    // under the path only once it is complete; an existing one is held unshared meanwhile and
-    // its permissions carry over. Returns the number of rows written. When the file cannot be
-    // made, that fails with the cause the system gave; writing, closing or putting it in place
-    // fails as a full disk. Either throws CFileException with the path and leaves the disk as
-    // it was: a file that existed is unchanged, none appears where there was none.
+    // The path is in the file system's bytes; the file is written as CExportFile writes it, and
+    // fails as it does, leaving the disk as it was: a file that existed is unchanged, none
+    // appears where there was none. Returns the number of rows written.
     static int Export(const CListCtrl& list, const CString& strPath);
-
-    // The same file from texts that are not in a list: the six headings, then nRows lines,
-    // each with the six texts getRow gives for its row (valid until it is asked again).
-    using RowTexts = std::function<std::span<const CString, kColumns>(int nRow)>;
-    static int Export(const CString (&headings)[kColumns], int nRows, const RowTexts& getRow,
-                      const CString& strPath);
 };
