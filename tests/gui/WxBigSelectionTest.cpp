@@ -29,6 +29,7 @@ class WxBigSelection : public ZokelWindowTest<testing::TestWithParam<UINT>> {
   protected:
     void SetUp() override {
         ZokelWindowTest::SetUp();
+        StartMainWindow();
         if (!HasFatalFailure()) {
             m_pView->SendMessage(WM_COMMAND, GetParam(), 0);
         }

@@ -15,7 +15,7 @@
 #include "framework/ui/CWinApp.h"
 #include "gui/support/WhileOpen.h"
 #include "gui/support/WxLoop.h"
-#include "gui/support/ZokelWindowApp.h"
+#include "gui/support/ZokelWindowTest.h"
 #include "support/TestMainFrame.h"
 #include "toolkit/wx/WxListPeer.h"
 #include "toolkit/wx/WxListReportDisplay.h"
@@ -54,21 +54,7 @@ void ClickShown(wxWindow& button) {
     button.ProcessWindowEvent(click);
 }
 
-class WxPersonDialog : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        AfxSetToolkit(&m_toolkit);
-        AddZokelResources();
-    }
-    void TearDown() override {
-        m_app.reset();
-        RunLoopFor(m_toolkit, 50);  // wx deletes the closed windows when it goes idle
-        AfxSetToolkit(nullptr);
-    }
-
-    WxToolkit m_toolkit;
-    std::unique_ptr<ZokelWindowApp> m_app;
-};
+class WxPersonDialog : public ZokelWindowTest<> {};
 
 TEST_F(WxPersonDialog, ShowsItsFieldsAndButtonsInTabOrderAndEnterMovesThroughThem) {
     const char* record[] = {"佐藤花子", "03-1234-5678", "090-8765-4321",
@@ -123,13 +109,12 @@ TEST_F(WxPersonDialog, ShowsItsFieldsAndButtonsInTabOrderAndEnterMovesThroughThe
 }
 
 TEST_F(WxPersonDialog, ARegistrationTypedIntoTheRealFieldsAppearsInTheRealList) {
-    m_app = std::make_unique<ZokelWindowApp>();
-    ASSERT_TRUE(m_app->InitInstance());
-    RunLoopFor(m_toolkit, 200);
-    auto* pFrame = dynamic_cast<CFrameWnd*>(m_app->m_pMainWnd);
-    ASSERT_NE(pFrame, nullptr);
-    auto* pView = dynamic_cast<CZokelView*>(pFrame->GetActiveView());
-    ASSERT_NE(pView, nullptr);
+    StartMainWindow();
+    if (HasFatalFailure()) {
+        return;
+    }
+    CZokelView* pView = m_pView;
+    CWnd* pFrame = m_app->m_pMainWnd;
 
     const char* typed[] = {"高橋三郎", "06-1234-5678",     "090-0000-1111",
                            "530-0001", "大阪府大阪市北区", "梅田ビル３Ｆ"};

@@ -85,7 +85,13 @@ std::string Described(const wxWindow& widget) {
 }
 
 // The program's main window is up with its empty record list, as when a tool is chosen.
-class WxToolDialogs : public ZokelWindowTest<> {};
+class WxToolDialogs : public ZokelWindowTest<> {
+  protected:
+    void SetUp() override {
+        ZokelWindowTest::SetUp();
+        StartMainWindow();
+    }
+};
 
 struct ToolDialog {
     const char* pszName;

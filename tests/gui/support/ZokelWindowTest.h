@@ -1,7 +1,8 @@
 #pragma once
-// A test fixture with the program's main window up on the real toolkit, its record list and a
-// new book (ZokelWindowApp), taken down again after the test. TestBase is the gtest fixture it
-// builds on (::testing::Test, or a TestWithParam).
+// A test fixture on the real toolkit with the program's resources, which can bring up the
+// program's main window with its record list and a new book (ZokelWindowApp); it is taken
+// down again after the test. TestBase is the gtest fixture it builds on (::testing::Test, or a
+// TestWithParam).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -19,6 +20,8 @@ class ZokelWindowTest : public TestBase {
     void SetUp() override {
         AfxSetToolkit(&m_toolkit);
         AddZokelResources();
+    }
+    void StartMainWindow() {
         m_app = std::make_unique<ZokelWindowApp>();
         ASSERT_TRUE(m_app->InitInstance());
         RunLoopFor(m_toolkit, 200);
