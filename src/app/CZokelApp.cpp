@@ -18,13 +18,17 @@ CZokelApp::CZokelApp() {
     AddZokelResources();
 }
 
-BOOL CZokelApp::InitInstance() {
-    SetRegistryKey("Local AppWizard-Generated Applications");
-    LoadStdProfileSettings(4);
+void CZokelApp::InitDocuments() {
     AddDocTemplate(std::make_unique<CSingleDocTemplate>(
         IDR_MAINFRAME, [] { return std::make_unique<CZokelDoc>(); },
         [] { return std::make_unique<CMainFrame>(); },
         [] { return std::make_unique<CZokelView>(); }));
+}
+
+BOOL CZokelApp::InitInstance() {
+    SetRegistryKey("Local AppWizard-Generated Applications");
+    LoadStdProfileSettings(4);
+    InitDocuments();
     // At every start, before the command line: a moved program is found again.
     RegisterShellFileTypes(IDI_PERSON);
     CCommandLineInfo cmdInfo;

@@ -1,19 +1,21 @@
 // zokel-tool: the address book's own open and save code, for scripts and terminals.
 #include <cstring>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/CZokelApp.h"
 #include "cli/JsonLines.h"
 #include "cli/ReportingToolkit.h"
+#include "data/CPersonRecord.h"
 #include "data/CZokelDoc.h"
 #include "framework/base/CFileException.h"
 #include "framework/base/CodePage.h"
-#include "framework/ui/CDocTemplate.h"
-#include "framework/ui/CFrameWnd.h"
+#include "framework/ui/PathName.h"
 #include "framework/ui/ResourceText.h"
 #include "framework/ui/toolkit.h"
-#include "tools/CListExporter.h"
+#include "tools/CExportFile.h"
 #include "view/CZokelView.h"
 
 namespace {
@@ -36,25 +38,56 @@ int Fail(const ReportingToolkit& toolkit) {
     return 1;
 }
 
-// The one document, after the open flow read the file; null when it could not be read.
-CZokelDoc* Open(CZokelApp& app, const char* path) {
-    CDocument* doc = app.OpenDocumentFile(CString(path));
-    return dynamic_cast<CZokelDoc*>(doc);
+// The book read by the document's own open flow, without the window and its list, which a
+// dump or a copy never shows; null when it could not be read.
+std::unique_ptr<CZokelDoc> OpenBook(const char* path) {
+    auto doc = std::make_unique<CZokelDoc>();
+    if (!doc->OnOpenDocument(PathName::MakeFull(CString(path))))
+        return nullptr;
+    return doc;
 }
 
-// The list the main window shows for the open book, written as the export command writes it,
-// without its questions.
-int ExportCsv(CZokelApp& app, const char* pszOut) {
-    auto* pFrame = dynamic_cast<CFrameWnd*>(app.m_pMainWnd);
-    auto* pView = pFrame != nullptr ? dynamic_cast<CZokelView*>(pFrame->GetActiveView()) : nullptr;
-    if (pView == nullptr)
-        return 1;
-    if (pView->GetListCtrl().GetItemCount() == 0) {
+// The list the main window would show for the book, written as the export command writes it,
+// without its questions. Row i of the list shows record i, so the rows come from the records,
+// in a second reading of the book as in Dump; the file is put in place only once that reading
+// is complete, so a damaged book never replaces OUT.
+static_assert(CZokelView::kColumnCount == CExportFile::kColumns);
+
+int ExportCsv(const ReportingToolkit& toolkit, const char* pszIn, const char* pszOut) {
+    const CString strPath = PathName::MakeFull(CString(pszIn));
+    CZokelDoc doc;
+    int nRecords = 0;
+    doc.m_onRecordRead = [&nRecords](const CPersonRecord&) { ++nRecords; };
+    if (!doc.OnOpenDocument(strPath))
+        return Fail(toolkit);
+    if (nRecords == 0) {
         std::cerr << CodePage::ToUtf8(AfxResourceText("データ件数が、０件です。")) << '\n';
         return 1;
     }
+    CString headings[CExportFile::kColumns];
+    for (int c = 0; c < CExportFile::kColumns; ++c)
+        headings[c] = CZokelView::GetColumnTitle(c);
     try {
-        CListExporter::Export(pView->GetListCtrl(), CString(pszOut));
+        CExportFile file(CString(pszOut), headings);
+        // A failed write ends the export; the reading is left to finish, since a failure
+        // thrown into it would be taken for a damaged book.
+        std::optional<CFileException> failure;
+        CString texts[CZokelView::kColumnCount];
+        doc.m_onRecordRead = [&](const CPersonRecord& record) {
+            if (failure)
+                return;
+            CZokelView::GetRowTexts(record, texts);
+            try {
+                file.WriteRow(texts);
+            } catch (const CFileException& e) {
+                failure = e;
+            }
+        };
+        if (!doc.OnOpenDocument(strPath))
+            return Fail(toolkit);
+        if (failure)
+            throw *failure;
+        file.Commit();
     } catch (const CFileException& e) {
         std::cerr << CodePage::ToUtf8(e.GetErrorMessage()) << '\n';
         return 1;
@@ -62,27 +95,41 @@ int ExportCsv(CZokelApp& app, const char* pszOut) {
     return 0;
 }
 
-int Run(CZokelApp& app, ReportingToolkit& toolkit, const std::vector<const char*>& args) {
-    if (!app.InitInstance())
+// The book goes through the document's own open flow twice: the first reading only checks that
+// all of it reads, so that a damaged book prints nothing but the message; the second prints
+// each record as it is read, so that the book is never held whole. (A book changed between
+// the two and damaged then is reported after what was printed.)
+int Dump(const ReportingToolkit& toolkit, const char* path) {
+    const CString strPath = PathName::MakeFull(CString(path));
+    CZokelDoc doc;
+    doc.m_onRecordRead = [](const CPersonRecord&) {};
+    if (!doc.OnOpenDocument(strPath))
         return Fail(toolkit);
+    JsonLinesWriter writer(std::cout);
+    doc.m_onRecordRead = [&writer](const CPersonRecord& record) { writer.Write(record); };
+    const BOOL bRead = doc.OnOpenDocument(strPath);
+    writer.Flush();
+    std::cout.flush();
+    if (!bRead)
+        return Fail(toolkit);
+    return std::cout ? 0 : 1;
+}
+
+int Run(CZokelApp& app, ReportingToolkit& toolkit, const std::vector<const char*>& args) {
+    // Only the documents: the desktop part of the program's start-up (settings, recent files,
+    // the desktop's registration of books, the command line, the window) is not the tool's.
+    app.InitDocuments();
     if (args.size() == 2 && std::strcmp(args[0], "dump") == 0) {
-        CZokelDoc* doc = Open(app, args[1]);
-        if (doc == nullptr)
-            return Fail(toolkit);
-        WriteJsonLines(doc->m_records, std::cout);
-        std::cout.flush();
-        return std::cout ? 0 : 1;
+        return Dump(toolkit, args[1]);
     }
     if (args.size() == 3 && std::strcmp(args[0], "copy") == 0) {
-        CZokelDoc* doc = Open(app, args[1]);
+        const std::unique_ptr<CZokelDoc> doc = OpenBook(args[1]);
         if (doc == nullptr || !doc->DoSave(CString(args[2])))
             return Fail(toolkit);
         return 0;
     }
     if (args.size() == 3 && std::strcmp(args[0], "csv") == 0) {
-        if (Open(app, args[1]) == nullptr)
-            return Fail(toolkit);
-        return ExportCsv(app, args[2]);
+        return ExportCsv(toolkit, args[1], args[2]);
     }
     std::cerr << kUsage;
     return 2;

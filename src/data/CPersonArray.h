@@ -22,6 +22,9 @@ class CPersonArray : public CObArray {
     void DeleteAll();
     // Deletes the records of the range, then closes the gap; hides CObArray::RemoveAt.
     void RemoveAt(int nIndex, int nCount = 1);
+    // Deletes the records at the indices, which ascend, and closes the gaps in one pass over
+    // the array; the records kept keep their order.
+    void RemoveEachAt(const CDWordArray& indices);
 
     BOOL m_bOwnsElements = 1;
 };

@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <cstddef>
+#include <string_view>
 
 #include "framework/base/CObject.h"
 #include "framework/base/CString.h"
@@ -23,6 +25,12 @@ class CPersonRecord : public CObject {
     CString GetZip() const { return m_strZip; }
     CString GetAddress1() const { return m_strAddress1; }
     CString GetAddress2() const { return m_strAddress2; }
+    // The six fields' bytes in file order, not copied: for writers that go through a whole
+    // book. Valid as long as the record.
+    std::array<std::string_view, 6> GetFieldBytes() const noexcept {
+        return {m_strName.View(), m_strTel.View(),      m_strMobile.View(),
+                m_strZip.View(),  m_strAddress1.View(), m_strAddress2.View()};
+    }
 
     // The six fields in file order: name, telephone, mobile, postal code, address 1, address 2.
     virtual void Serialize(CArchive& ar);

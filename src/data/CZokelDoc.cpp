@@ -42,6 +42,14 @@ void CZokelDoc::LoadRecords(CArchive& ar) {
     if (nCount <= 0) {
         return;
     }
+    if (m_onRecordRead) {
+        CPersonRecord record;
+        for (LONG i = 0; i < nCount; ++i) {
+            record.Serialize(ar);  // a record that cannot be read completely is never handed on
+            m_onRecordRead(record);
+        }
+        return;
+    }
     // The count is only a claim: reserve no more than the rest of the file could hold.
     const ULONGLONG nLength = ar.GetFile()->GetLength();
     const ULONGLONG nRoom = (nLength > sizeof(LONG) ? nLength - sizeof(LONG) : 0) / kMinRecordBytes;

@@ -1,10 +1,13 @@
 #pragma once
+#include <functional>
+
 #include "data/CPersonArray.h"
 #include "framework/base/types.h"
 #include "framework/ui/CDocument.h"
 
 class CArchive;
 class CCmdUI;
+class CPersonRecord;
 
 // The address book: the records, in list order, and their ".sc1" file.
 class CZokelDoc : public CDocument {
@@ -19,6 +22,10 @@ class CZokelDoc : public CDocument {
 
     CPersonArray m_records;
     BOOL m_bListReady = FALSE;  // set by the view once its columns exist
+    // While set, a file read hands its records to it one by one, in file order, instead of
+    // keeping them in m_records: for a reader that goes through a book once. The record is
+    // valid during the call only.
+    std::function<void(const CPersonRecord&)> m_onRecordRead;
 
   protected:
     // The records go before a file is read, also when the file turns out to be empty.

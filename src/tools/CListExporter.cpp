@@ -2,63 +2,44 @@
 
 #include <span>
 
-#include "framework/base/CFileException.h"
-#include "framework/base/CStdioFile.h"
 #include "framework/ui/CListCtrl.h"
-#include "framework/ui/CSafeSaveFile.h"
-#include "tools/CsvWriter.h"
+#include "tools/CExportFile.h"
 
 namespace {
 
 constexpr int kColumns = CListExporter::kColumns;
+static_assert(kColumns == CExportFile::kColumns);
 
-// The file the export writes. A failure to make it is reported with its own cause, under the
-// path the user gave rather than that of the hidden temporary file.
-CSafeSaveFile CreateExportFile(const CString& strPath) {
-    try {
-        return CSafeSaveFile(strPath);
-    } catch (const CFileException& e) {
-        throw CFileException(e.m_cause, e.m_lOsError, strPath);
+// The list's texts of the row. A row kept narrower than the columns has empty texts past its
+// end, given in `wider`.
+std::span<const CString, kColumns> ListRow(const CListCtrl& list, int nRow,
+                                           CString (&wider)[kColumns]) {
+    const std::span<const CString> kept = list.GetItemTexts(nRow);
+    if (kept.size() >= kColumns) {
+        return kept.first<kColumns>();
     }
-}
-
-void WriteList(const CListCtrl& list, CStdioFile& file) {
-    CsvWriter writer(file);
-    CString fields[kColumns];
     for (int c = 0; c < kColumns; ++c) {
-        LVCOLUMN column;
-        column.mask = LVCF_TEXT;
-        list.GetColumn(c, &column);
-        fields[c] = column.strText;
+        wider[c] = static_cast<size_t>(c) < kept.size() ? kept[static_cast<size_t>(c)] : CString();
     }
-    writer.WriteLine(fields, kColumns);
-    const int nRows = list.GetItemCount();
-    for (int r = 0; r < nRows; ++r) {
-        const std::span<const CString> texts = list.GetItemTexts(r);
-        if (texts.size() >= kColumns) {
-            writer.WriteLine(texts.data(), kColumns);
-            continue;
-        }
-        // A row kept narrower than the columns: its missing texts are empty.
-        for (int c = 0; c < kColumns; ++c) {
-            fields[c] =
-                static_cast<size_t>(c) < texts.size() ? texts[static_cast<size_t>(c)] : CString();
-        }
-        writer.WriteLine(fields, kColumns);
-    }
+    return wider;
 }
 
 }  // namespace
 
 int CListExporter::Export(const CListCtrl& list, const CString& strPath) {
-    CSafeSaveFile file = CreateExportFile(strPath);
-    try {
-        WriteList(list, file.GetFile());
-        file.Commit();
-    } catch (const CFileException& e) {
-        // One report, with the cause the system gave, under the name the user chose; the
-        // temporary file goes with `file`.
-        throw CFileException(e.m_cause, e.m_lOsError, strPath);
+    CString headings[kColumns];
+    for (int c = 0; c < kColumns; ++c) {
+        LVCOLUMN column;
+        column.mask = LVCF_TEXT;
+        list.GetColumn(c, &column);
+        headings[c] = column.strText;
     }
-    return list.GetItemCount();
+    CExportFile file(strPath, headings);
+    CString wider[kColumns];
+    const int nRows = list.GetItemCount();
+    for (int r = 0; r < nRows; ++r) {
+        file.WriteRow(ListRow(list, r, wider).data());
+    }
+    file.Commit();
+    return nRows;
 }

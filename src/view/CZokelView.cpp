@@ -19,7 +19,7 @@ struct ColumnSpec {
 };
 
 // In record field order: name, telephone, mobile, postal code, address 1, address 2.
-constexpr ColumnSpec kColumns[] = {
+constexpr ColumnSpec kColumns[CZokelView::kColumnCount] = {
     {"氏名", 120},    {"電話番号", 110}, {"携帯№", 110},
     {"郵便番号", 75}, {"住所１", 140},   {"住所２", 140},
 };
@@ -31,16 +31,6 @@ constexpr int kLastModePosition = 6;
 
 // The context menu: "登録", "修正", "削除"; the edit item is at position 1.
 constexpr int kEditItemPosition = 1;
-
-// The row's six texts in column order.
-void FieldsOf(const CPersonRecord& record, CString (&fields)[6]) {
-    fields[0] = record.GetName();
-    fields[1] = record.GetTel();
-    fields[2] = record.GetMobile();
-    fields[3] = record.GetZip();
-    fields[4] = record.GetAddress1();
-    fields[5] = record.GetAddress2();
-}
 
 }  // namespace
 
@@ -67,6 +57,19 @@ CZokelView::CZokelView() : m_nRowsPerPage(24) {}
 CZokelView::~CZokelView() {
     m_pLargeImageList.reset();
     m_pSmallImageList.reset();
+}
+
+CString CZokelView::GetColumnTitle(int nColumn) {
+    return AfxResourceText(kColumns[nColumn].pszTitle);
+}
+
+void CZokelView::GetRowTexts(const CPersonRecord& record, CString (&texts)[kColumnCount]) {
+    texts[0] = record.GetName();
+    texts[1] = record.GetTel();
+    texts[2] = record.GetMobile();
+    texts[3] = record.GetZip();
+    texts[4] = record.GetAddress1();
+    texts[5] = record.GetAddress2();
 }
 
 CZokelDoc* CZokelView::GetDocument() const {
@@ -98,10 +101,9 @@ void CZokelView::SetUpList() {
     m_pSmallImageList->Add(pPerson);
     list.SetImageList(m_pSmallImageList.get(), LVSIL_SMALL);
 
-    int nColumn = 0;
-    for (const ColumnSpec& column : kColumns) {
-        list.InsertColumn(nColumn++, AfxResourceText(column.pszTitle), LVCFMT_CENTER,
-                          column.nWidth);
+    for (int nColumn = 0; nColumn < kColumnCount; ++nColumn) {
+        list.InsertColumn(nColumn, GetColumnTitle(nColumn), LVCFMT_CENTER,
+                          kColumns[nColumn].nWidth);
     }
     ModifyStyle(0, LVS_REPORT);
     CheckViewMode(1);
@@ -132,7 +134,7 @@ void CZokelView::FullRefresh() {
 void CZokelView::InsertRow(int nRow, const CPersonRecord& record) {
     CListCtrl& list = GetListCtrl();
     CString fields[6];
-    FieldsOf(record, fields);
+    GetRowTexts(record, fields);
     list.InsertItem(LVIF_TEXT, nRow, fields[0], 0, 0, 0, 0);
     for (int c = 1; c < 6; ++c) {
         list.SetItemText(nRow, c, fields[c]);
@@ -157,7 +159,7 @@ void CZokelView::ApplyHint(const CUpdateHint& hint) {
             case HINT_MODIFY:
                 if (isRecord(nIndex) && nIndex < list.GetItemCount()) {
                     CString fields[6];
-                    FieldsOf(*records.GetRecord(static_cast<int>(nIndex)), fields);
+                    GetRowTexts(*records.GetRecord(static_cast<int>(nIndex)), fields);
                     for (int c = 0; c < 6; ++c) {
                         list.SetItemText(static_cast<int>(nIndex), c, fields[c]);
                     }
@@ -295,16 +297,13 @@ void CZokelView::EditRecord(int nIndex) {
 void CZokelView::OnPopupDelete() {
     CPersonArray& records = GetDocument()->m_records;
     const CListCtrl& list = GetListCtrl();
-    CDWordArray indices;
-    int nRemoved = 0;
     // The hint names the rows as numbered before the deletion, as the view expects.
-    for (int i = 0; i < list.GetItemCount(); ++i) {
-        if (list.GetItemState(i, LVIS_SELECTED) == LVIS_SELECTED) {
-            indices.Add(static_cast<DWORD>(i));
-            records.RemoveAt(i - nRemoved, 1);
-            ++nRemoved;
-        }
+    CDWordArray indices;
+    for (int i = list.GetNextItem(-1, LVNI_SELECTED); i >= 0;
+         i = list.GetNextItem(i, LVNI_SELECTED)) {
+        indices.Add(static_cast<DWORD>(i));
     }
+    records.RemoveEachAt(indices);
     SendHint(HINT_DELETE, indices);
 }
 

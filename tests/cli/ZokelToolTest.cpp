@@ -22,14 +22,16 @@ struct Outcome {
     std::string strErr;
 };
 
-// Runs the tool with the arguments (already quoted for the shell); with a time limit, a tool
-// still running then is stopped and the status is 124.
-Outcome RunTool(const TempFolder& folder, const std::string& strArguments, int nSeconds = 0) {
+// Runs the tool with the arguments (already quoted for the shell), in the environment given
+// by the assignments before them; with a time limit, a tool still running then is stopped and
+// the status is 124.
+Outcome RunTool(const TempFolder& folder, const std::string& strArguments, int nSeconds = 0,
+                const std::string& strEnvironment = "") {
     const std::string strErrFile = folder.PathOf("stderr.txt").ToStdString();
     const std::string strLimit =
         nSeconds > 0 ? "timeout -k 5 " + std::to_string(nSeconds) + " " : std::string();
-    const std::string strCommand =
-        strLimit + std::string(ZOKEL_TOOL_PATH) + " " + strArguments + " 2>'" + strErrFile + "'";
+    const std::string strCommand = strEnvironment + " " + strLimit + std::string(ZOKEL_TOOL_PATH) +
+                                   " " + strArguments + " 2>'" + strErrFile + "'";
     Outcome outcome{};
     FILE* pipe = ::popen(strCommand.c_str(), "r");
     std::array<char, 4096> buffer{};
@@ -71,6 +73,40 @@ TEST(ZokelToolTest, DumpPrintsEachRecordAsAJsonLineInUtf8) {
         "\"address1\":\"東京都\",\"address2\":\"\"}\n"
         "{\"name\":\"\\\"\\\\\\u0009A\",\"tel\":\"\",\"mobile\":\"\",\"zip\":\"\xEF\xBF\xBD\","
         "\"address1\":\"\",\"address2\":\"\"}\n");
+}
+
+TEST(ZokelToolTest, DumpEscapesWhereverInALongTextTheQuoteOrControlByteFalls) {
+    // Texts are scanned eight bytes at a time: a quote, backslash or control byte is found at
+    // every place, while the second byte 5C of a double-byte character ("ソ" is 83 5C) is no
+    // backslash.
+    TempFolder folder;
+    const CString strBook = folder.PathOf("book.sc1");
+    Bytes book = Hex("00 00 00 00");
+    std::string strExpected;
+    int nRecords = 0;
+    for (size_t nBefore = 0; nBefore <= 17; ++nBefore) {
+        for (const char* pszSpecial : {"\"", "\\", "\x1f", "\x83\x5c"}) {
+            const std::string strName = std::string(nBefore, 'a') + pszSpecial + "bc";
+            book.push_back(static_cast<BYTE>(strName.size()));
+            book.insert(book.end(), strName.begin(), strName.end());
+            book.insert(book.end(), 5, 0);  // five empty fields
+            ++nRecords;
+            const std::string strEscaped = std::string(pszSpecial) == "\x1f" ? "\\u001f"
+                                           : std::string(pszSpecial) == "\x83\x5c"
+                                               ? "ソ"
+                                               : std::string("\\") + pszSpecial;
+            strExpected += "{\"name\":\"" + std::string(nBefore, 'a') + strEscaped +
+                           "bc\",\"tel\":\"\",\"mobile\":\"\",\"zip\":\"\",\"address1\":\"\","
+                           "\"address2\":\"\"}\n";
+        }
+    }
+    book[0] = static_cast<BYTE>(nRecords);
+    WriteFileBytes(strBook, book);
+
+    const Outcome outcome = RunTool(folder, "dump " + Quoted(strBook));
+
+    EXPECT_EQ(outcome.nStatus, 0) << outcome.strErr;
+    EXPECT_EQ(outcome.strOut, strExpected);
 }
 
 TEST(ZokelToolTest, CopyWritesTheBookAsTheProgramSavesIt) {
@@ -186,6 +222,44 @@ TEST(ZokelToolTest, UsageIsShownForHelpAndForWrongArguments) {
     const Outcome wrong = RunTool(folder, "dump");
     EXPECT_EQ(wrong.nStatus, 2);
     EXPECT_NE(wrong.strErr.find("Usage"), std::string::npos);
+}
+
+TEST(ZokelToolTest, NoCommandTouchesTheDesktopOrTheSettings) {
+    // Neither the desktop's registration of books, nor settings, nor recent files: the tool
+    // writes only the files it is told to write, whether it succeeds, fails or is misused.
+    TempFolder folder;
+    TempFolder config;
+    TempFolder data;
+    TempFolder home;
+    const std::string strEnvironment = "XDG_CONFIG_HOME=" + Quoted(config.PathOf("")) +
+                                       " XDG_DATA_HOME=" + Quoted(data.PathOf("")) +
+                                       " HOME=" + Quoted(home.PathOf(""));
+    const CString strBook = folder.PathOf("book.sc1");
+    WriteFileBytes(strBook, kWorkedExample);
+    const CString strEmpty = folder.PathOf("empty.sc1");
+    WriteFileBytes(strEmpty, Hex("00 00 00 00"));
+    const struct {
+        std::string strArguments;
+        int nStatus;
+    } cases[] = {
+        {"dump " + Quoted(strBook), 0},
+        {"dump " + Quoted(folder.PathOf("missing.sc1")), 1},
+        {"copy " + Quoted(strBook) + " " + Quoted(folder.PathOf("copy.sc1")), 0},
+        {"copy " + Quoted(strBook) + " " + Quoted(folder.PathOf("no-such-folder/copy.sc1")), 1},
+        {"csv " + Quoted(strBook) + " " + Quoted(folder.PathOf("book.csv")), 0},
+        {"csv " + Quoted(strEmpty) + " " + Quoted(folder.PathOf("empty.csv")), 1},
+        {Quoted(strBook), 2},
+        {"--help", 0},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = RunTool(folder, c.strArguments, 0, strEnvironment);
+        EXPECT_EQ(outcome.nStatus, c.nStatus) << c.strArguments << "\n" << outcome.strErr;
+    }
+    EXPECT_EQ(config.FileNames(), std::vector<std::string>{});
+    EXPECT_EQ(data.FileNames(), std::vector<std::string>{});
+    EXPECT_EQ(home.FileNames(), std::vector<std::string>{});
+    EXPECT_EQ(folder.FileNames(), (std::vector<std::string>{"book.csv", "book.sc1", "copy.sc1",
+                                                            "empty.sc1", "stderr.txt"}));
 }
 
 // The real program on real things: a FIFO, a socket, a device or a folder as OUT is refused at

@@ -80,6 +80,37 @@ TEST_F(PersonArrayTest, RemoveAtDeletesExactlyTheRangeAndKeepsTheOthersInOrder) 
     }
 }
 
+TEST_F(PersonArrayTest, RemoveEachAtDeletesTheNamedRecordsAndKeepsTheOthersInOrder) {
+    struct Case {
+        std::string strBefore;
+        std::vector<DWORD> indices;
+        std::string strAfter;
+        std::vector<std::string> deleted;
+    };
+    const Case cases[] = {
+        {"ABCD", {0, 2}, "BD", {"A", "C"}},
+        {"ABCDEFGH", {2, 5, 6}, "ABDEH", {"C", "F", "G"}},
+        {"ABC", {0, 1, 2}, "", {"A", "B", "C"}},
+        {"ABC", {2}, "AB", {"C"}},
+        {"ABC", {}, "ABC", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.strBefore + " less " + std::to_string(c.indices.size()));
+        m_records.DeleteAll();
+        m_deleted.clear();
+        Fill(c.strBefore);
+        CDWordArray indices;
+        for (DWORD n : c.indices) {
+            indices.Add(n);
+        }
+
+        m_records.RemoveEachAt(indices);
+
+        EXPECT_EQ(Labels(), c.strAfter);
+        EXPECT_EQ(m_deleted, c.deleted);
+    }
+}
+
 TEST_F(PersonArrayTest, AnArrayThatDoesNotOwnItsRecordsOnlyDropsThePointers) {
     // Ownership is the value 1 exactly; any other value keeps the records alive.
     for (BOOL bOwns : {0, 2, -1}) {

@@ -177,13 +177,19 @@ TEST_F(WxJapaneseFileDialog, ButtonsLabelsAndTheOverwriteQuestionAreJapanese) {
         if (pDialog == nullptr) {
             return false;
         }
-        if (nStep++ == 0) {
+        if (nStep == 0) {
             strSave = GtkWidgets::ResponseButtonText(GTK_DIALOG(pDialog), GTK_RESPONSE_ACCEPT);
             strCancel = GtkWidgets::ResponseButtonText(GTK_DIALOG(pDialog), GTK_RESPONSE_CANCEL);
             labels = GtkWidgets::LabelTexts(pDialog);
-            // Save: GTK asks its question in a loop of its own, answered by the other timer.
-            gtk_button_clicked(GTK_BUTTON(
-                gtk_dialog_get_widget_for_response(GTK_DIALOG(pDialog), GTK_RESPONSE_ACCEPT)));
+        }
+        // Save: GTK asks its question in a loop of its own, answered by the other timer. A
+        // dialog still loading its folder on a busy machine lets a click pass without asking,
+        // so Save is clicked again each second until GTK asks (twenty seconds at most).
+        if (!bAsked && nStep < 200) {
+            if (nStep++ % 10 == 0 && GtkWidgets::VisibleWindow("GtkMessageDialog") == nullptr) {
+                gtk_button_clicked(GTK_BUTTON(
+                    gtk_dialog_get_widget_for_response(GTK_DIALOG(pDialog), GTK_RESPONSE_ACCEPT)));
+            }
             return false;
         }
         gtk_dialog_response(GTK_DIALOG(pDialog), GTK_RESPONSE_CANCEL);

@@ -3,6 +3,7 @@
 // holds, and clicks that reach the model.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <string>
@@ -12,10 +13,12 @@
 #include "framework/ui/CListView.h"
 #include "framework/ui/Resources.h"
 #include "gui/WxListStage.h"
+#include "gui/support/Screenshot.h"
 #include "support/LastOf.h"
 
 #include <wx/dcmemory.h>
 #include <wx/imaglist.h>
+#include <wx/settings.h>
 
 namespace {
 
@@ -61,14 +64,35 @@ class WxListDisplayTest : public testing::Test {
         WxListStage::Settle();
     }
 
+    // The rows in view that the report draws selected, read from the screen: the selection
+    // is drawn from the model as each row is painted, the control itself holds none.
     std::set<long> ShownSelection() {
-        std::set<long> rows;
         WxListReportDisplay& report = stage.Report();
-        for (long i = report.GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); i >= 0;
-             i = report.GetNextItem(i, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)) {
-            rows.insert(i);
+        LetGtkPaint();
+        const wxRect area = report.GetScreenRect();
+        const wxImage picture = GrabScreen(area).ConvertToImage();
+        const wxColour highlight = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
+        std::set<long> rows;
+        const long nEnd =
+            std::min<long>(report.GetItemCount(), report.GetTopItem() + report.GetCountPerPage());
+        for (long i = report.GetTopItem(); i < nEnd; ++i) {
+            wxRect row;
+            report.GetItemRect(i, row);
+            // The left edge of the first column, where no text is drawn.
+            const wxPoint spot = report.ClientToScreen(wxPoint(row.x + 3, row.y + row.height / 2)) -
+                                 area.GetPosition();
+            if (wxColour(picture.GetRed(spot.x, spot.y), picture.GetGreen(spot.x, spot.y),
+                         picture.GetBlue(spot.x, spot.y)) == highlight) {
+                rows.insert(i);
+            }
         }
         return rows;
+    }
+    static void LetGtkPaint() {
+        for (int i = 0; i < 10; ++i) {
+            WxListStage::Settle();
+            wxMilliSleep(10);
+        }
     }
     std::set<int> ModelSelection() {
         std::set<int> rows;
@@ -161,6 +185,7 @@ TEST_F(WxListDisplayTest, SelectionOfTheModelShowsInTheControlAndMovesWithInsert
     list().SetItemState(3, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     list().FlushChanges();
     EXPECT_EQ(ShownSelection(), (std::set<long>{1, 3}));
+    // The control is given the focus row once it paints it.
     EXPECT_EQ(stage.Report().GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED), 3);
 
     list().InsertItem(0, Name(99));
@@ -175,6 +200,34 @@ TEST_F(WxListDisplayTest, SelectionOfTheModelShowsInTheControlAndMovesWithInsert
     list().SetItemState(-1, 0, LVIS_SELECTED);
     list().FlushChanges();
     EXPECT_TRUE(ShownSelection().empty());
+}
+
+TEST_F(WxListDisplayTest, TheControlHearsOfTheFocusRowOnlyWhileItIsInView) {
+    // The control reads every text of the row it is given the focus of; a row out of view must
+    // cost nothing, however many rows there are.
+    AddRows(1000);
+    list().SetItemState(900, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    list().FlushChanges();
+    LetGtkPaint();
+    WxListReportDisplay& report = stage.Report();
+    EXPECT_EQ(report.GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED), -1);
+
+    list().EnsureVisible(900, FALSE);
+    EXPECT_EQ(ShownSelection(), (std::set<long>{900}));
+    EXPECT_EQ(report.GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED), 900);
+
+    // Rows deleted above it move it; the control is told again once it paints.
+    for (int i = 0; i < 10; ++i) {
+        list().DeleteItem(100);
+    }
+    list().FlushChanges();
+    LetGtkPaint();
+    EXPECT_EQ(list().GetNextItem(-1, LVNI_FOCUSED), 890);
+    const long nShownFocus = report.GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED);
+    const long nTop = report.GetTopItem();
+    EXPECT_TRUE(nShownFocus == 890 ||
+                (nShownFocus == -1 && (890 < nTop || 890 > nTop + report.GetCountPerPage())))
+        << "shown focus " << nShownFocus << ", top " << nTop;
 }
 
 TEST_F(WxListDisplayTest, EachLayoutShowsItsDisplayAndTheModelsPlaces) {
@@ -327,7 +380,6 @@ TEST_F(WxListDisplayTest, AListViewShowsItsOwnListAndTakesItsClicks) {
 
     EXPECT_EQ(rows.GetItemState(2, LVIS_SELECTED), UINT{LVIS_SELECTED});
     EXPECT_EQ(rows.GetSelectedCount(), 1u);
-    EXPECT_EQ(report.GetItemState(2, wxLIST_STATE_SELECTED), wxLIST_STATE_SELECTED);
     ASSERT_FALSE(stage.parent.notifications.empty());
     EXPECT_EQ(LastOf(stage.parent.notifications).nCode, NM_CLICK);
     EXPECT_EQ(LastOf(stage.parent.notifications).iItem, 2);

@@ -29,7 +29,7 @@
 #include "gui/support/DialogScript.h"
 #include "gui/support/WhileOpen.h"
 #include "gui/support/WxLoop.h"
-#include "gui/support/ZokelWindowApp.h"
+#include "gui/support/ZokelWindowTest.h"
 #include "support/TestMainFrame.h"
 #include "toolkit/wx/WxListPeer.h"
 #include "toolkit/wx/WxListReportDisplay.h"
@@ -137,38 +137,21 @@ void SetClipboard(const char* pszUtf8) {
     gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), pszUtf8, -1);
 }
 
-class WxPersonDialog : public ::testing::Test {
+class WxPersonDialog : public ZokelWindowTest<> {
   protected:
-    void SetUp() override {
-        AfxSetToolkit(&m_toolkit);
-        AddZokelResources();
-    }
-    void TearDown() override {
-        m_app.reset();
-        RunLoopFor(m_toolkit, 50);  // wx deletes the closed windows when it goes idle
-        AfxSetToolkit(nullptr);
-    }
-
     // The main window with the record list, on a book of these records.
     CZokelView& StartWith(const std::vector<CPersonRecord*>& records) {
-        m_app = std::make_unique<ZokelWindowApp>();
-        EXPECT_TRUE(m_app->InitInstance());
-        RunLoopFor(m_toolkit, 200);
-        auto* pView =
-            dynamic_cast<CZokelView*>(dynamic_cast<CFrameWnd&>(*m_app->m_pMainWnd).GetActiveView());
+        StartMainWindow();
         for (CPersonRecord* pRecord : records) {
-            pView->GetDocument()->m_records.Add(pRecord);
+            m_pView->GetDocument()->m_records.Add(pRecord);
         }
-        pView->GetDocument()->UpdateAllViews(nullptr);
-        return *pView;
+        m_pView->GetDocument()->UpdateAllViews(nullptr);
+        return *m_pView;
     }
     void Command(UINT nID) {
         m_app->m_pMainWnd->SendMessage(WM_COMMAND, nID, 0);
         RunLoopFor(m_toolkit, 200);
     }
-
-    WxToolkit m_toolkit;
-    std::unique_ptr<ZokelWindowApp> m_app;
 };
 
 TEST_F(WxPersonDialog, ShowsItsFieldsAndButtonsInTabOrderAndEnterMovesThroughThem) {
@@ -224,13 +207,12 @@ TEST_F(WxPersonDialog, ShowsItsFieldsAndButtonsInTabOrderAndEnterMovesThroughThe
 }
 
 TEST_F(WxPersonDialog, ARegistrationTypedIntoTheRealFieldsAppearsInTheRealList) {
-    m_app = std::make_unique<ZokelWindowApp>();
-    ASSERT_TRUE(m_app->InitInstance());
-    RunLoopFor(m_toolkit, 200);
-    auto* pFrame = dynamic_cast<CFrameWnd*>(m_app->m_pMainWnd);
-    ASSERT_NE(pFrame, nullptr);
-    auto* pView = dynamic_cast<CZokelView*>(pFrame->GetActiveView());
-    ASSERT_NE(pView, nullptr);
+    StartMainWindow();
+    if (HasFatalFailure()) {
+        return;
+    }
+    CZokelView* pView = m_pView;
+    CWnd* pFrame = m_app->m_pMainWnd;
 
     const char* typed[] = {"高橋三郎", "06-1234-5678",     "090-0000-1111",
                            "530-0001", "大阪府大阪市北区", "梅田ビル３Ｆ"};

@@ -19,7 +19,7 @@
 #include "gui/support/Screenshot.h"
 #include "gui/support/WhileOpen.h"
 #include "gui/support/WxLoop.h"
-#include "gui/support/ZokelWindowApp.h"
+#include "gui/support/ZokelWindowTest.h"
 #include "support/TestMainFrame.h"
 #include "toolkit/wx/WxToolkit.h"
 #include "toolkit/wx/WxWindowPeer.h"
@@ -85,28 +85,12 @@ std::string Described(const wxWindow& widget) {
 }
 
 // The program's main window is up with its empty record list, as when a tool is chosen.
-class WxToolDialogs : public ::testing::Test {
+class WxToolDialogs : public ZokelWindowTest<> {
   protected:
     void SetUp() override {
-        AfxSetToolkit(&m_toolkit);
-        AddZokelResources();
-        m_app = std::make_unique<ZokelWindowApp>();
-        ASSERT_TRUE(m_app->InitInstance());
-        RunLoopFor(m_toolkit, 200);
-        auto* pFrame = dynamic_cast<CFrameWnd*>(m_app->m_pMainWnd);
-        ASSERT_NE(pFrame, nullptr);
-        m_pView = dynamic_cast<CZokelView*>(pFrame->GetActiveView());
-        ASSERT_NE(m_pView, nullptr);
+        ZokelWindowTest::SetUp();
+        StartMainWindow();
     }
-    void TearDown() override {
-        m_app.reset();
-        RunLoopFor(m_toolkit, 50);  // wx deletes the closed windows when it goes idle
-        AfxSetToolkit(nullptr);
-    }
-
-    WxToolkit m_toolkit;
-    std::unique_ptr<ZokelWindowApp> m_app;
-    CZokelView* m_pView = nullptr;
 };
 
 struct ToolDialog {

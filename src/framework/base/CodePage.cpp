@@ -3,6 +3,7 @@
 #include <errno.h>
 #include <iconv.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -24,15 +25,17 @@ class Converter {
     Converter& operator=(const Converter&) = delete;
     ~Converter() { iconv_close(m_cd); }
 
-    // Converts all of in. At a sequence the converter rejects, onReject is given the rest
-    // of the input, appends its replacement and returns how many bytes it stands for.
+    // Converts all of in, appending to out. Neither code page keeps a shift state, and the
+    // converter is reset after every rejected sequence, so each conversion starts from the
+    // initial state without a reset of its own. At a sequence the converter rejects, onReject is
+    // given the rest of the input, appends its replacement and returns how many bytes it
+    // stands for.
     template <typename OnReject>
-    std::string Convert(std::string_view in, OnReject onReject) {
-        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
-        std::string out(in.size() * 3 + 16, '\0');        // room for every byte becoming U+FFFD
-        char* pIn = const_cast<char*>(in.data());         // iconv does not write the input
+    void ConvertAppending(std::string_view in, std::string& out, OnReject onReject) {
+        size_t nDone = out.size();
+        out.resize(nDone + in.size() * 3 + 16);    // room for every byte becoming U+FFFD
+        char* pIn = const_cast<char*>(in.data());  // iconv does not write the input
         size_t nInLeft = in.size();
-        size_t nDone = 0;
         while (nInLeft > 0) {
             char* pOut = out.data() + nDone;
             size_t nOutLeft = out.size() - nDone;
@@ -54,6 +57,11 @@ class Converter {
             iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
         }
         out.resize(nDone);
+    }
+    template <typename OnReject>
+    std::string Convert(std::string_view in, OnReject onReject) {
+        std::string out;
+        ConvertAppending(in, out, onReject);
         return out;
     }
 
@@ -115,11 +123,24 @@ void AppendUtf8(std::string& out, char32_t cp) {
 namespace CodePage {
 
 std::string ToUtf8(const CString& text) {
+    std::string utf8;
+    AppendUtf8Of(text.View(), utf8);
+    return utf8;
+}
+
+void AppendUtf8Of(std::string_view bytes, std::string& out) {
+    // The code page's single bytes below 0x80 are ASCII, and most fields (numbers, codes)
+    // are nothing else.
+    if (std::all_of(bytes.begin(), bytes.end(),
+                    [](char ch) { return static_cast<unsigned char>(ch) < 0x80; })) {
+        out.append(bytes);
+        return;
+    }
     static Converter converter("UTF-8", "CP932");
     // A byte that starts no character of the code page is shown as U+FFFD; the next byte may
     // start a good one, so only one byte is passed over.
-    return converter.Convert(text.View(), [](std::string_view, std::string& out) {
-        out += kReplacementUtf8;
+    converter.ConvertAppending(bytes, out, [](std::string_view, std::string& replaced) {
+        replaced += kReplacementUtf8;
         return size_t{1};
     });
 }

@@ -19,6 +19,8 @@ constexpr bool IsLeadByte(char ch) {
 
 // Code page 932 to UTF-8; a byte sequence that is not code page 932 shows as U+FFFD.
 std::string ToUtf8(const CString& text);
+// The same, appended to out: a caller converting many texts reuses one buffer.
+void AppendUtf8Of(std::string_view text, std::string& out);
 
 // UTF-8 to code page 932; characters the code page lacks, and invalid UTF-8, become '?'.
 CString FromUtf8(std::string_view utf8);

@@ -1,30 +1,41 @@
 #include "framework/ui/ListChangeQueue.h"
 
 #include <algorithm>
+#include <utility>
 
-#include "framework/ui/ListCtrlPeer.h"
+void ListChangeQueue::BeginRuns(ListCtrlPeer* pPeer, RunKind kind) {
+    // Pending changed rows are numbered before this change, so they cannot wait for it.
+    if (m_nChangedFirst >= 0 || (!m_runs.empty() && m_kind != kind)) {
+        Flush(pPeer);
+    }
+    m_kind = kind;
+}
 
 void ListChangeQueue::Inserted(ListCtrlPeer* pPeer, int nItem) {
-    // Pending changed rows are numbered before this insertion, so they cannot wait for it.
-    const bool bJoins = m_nChangedFirst < 0 && m_nInsertedCount > 0 && nItem >= m_nInsertedFirst &&
-                        nItem <= m_nInsertedFirst + m_nInsertedCount;
-    if (!bJoins) {
-        Flush(pPeer);
-        m_nInsertedFirst = nItem;
+    BeginRuns(pPeer, RunKind::inserted);
+    if (!m_runs.empty() && nItem >= m_runs.back().nFirst &&
+        nItem <= m_runs.back().nFirst + m_runs.back().nCount) {
+        ++m_runs.back().nCount;
+    } else {
+        m_runs.push_back({nItem, 1});
     }
-    ++m_nInsertedCount;
 }
 
 void ListChangeQueue::Deleted(ListCtrlPeer* pPeer, int nItem) {
-    Flush(pPeer);
-    if (pPeer != nullptr) {
-        pPeer->OnItemDeleted(nItem);
+    BeginRuns(pPeer, RunKind::deleted);
+    if (!m_runs.empty() && nItem == m_runs.back().nFirst) {
+        ++m_runs.back().nCount;  // the row that moved up into the gap
+    } else if (!m_runs.empty() && nItem + 1 == m_runs.back().nFirst) {
+        --m_runs.back().nFirst;  // the row just above the gap
+        ++m_runs.back().nCount;
+    } else {
+        m_runs.push_back({nItem, 1});
     }
 }
 
 void ListChangeQueue::AllDeleted(ListCtrlPeer* pPeer) {
     // Whatever was pending is gone with the rows.
-    m_nInsertedCount = 0;
+    m_runs.clear();
     m_nChangedFirst = m_nChangedLast = -1;
     if (pPeer != nullptr) {
         pPeer->OnAllItemsDeleted();
@@ -32,8 +43,10 @@ void ListChangeQueue::AllDeleted(ListCtrlPeer* pPeer) {
 }
 
 void ListChangeQueue::Changed(int nItem) {
-    if (nItem >= m_nInsertedFirst && nItem < m_nInsertedFirst + m_nInsertedCount) {
-        return;  // drawn in full once the insertion is announced
+    // Rows of the last insertion run are drawn in full once the insertion is announced.
+    if (m_kind == RunKind::inserted && !m_runs.empty() && nItem >= m_runs.back().nFirst &&
+        nItem < m_runs.back().nFirst + m_runs.back().nCount) {
+        return;
     }
     if (m_nChangedFirst < 0) {
         m_nChangedFirst = m_nChangedLast = nItem;
@@ -44,12 +57,14 @@ void ListChangeQueue::Changed(int nItem) {
 }
 
 void ListChangeQueue::Flush(ListCtrlPeer* pPeer) {
-    if (m_nInsertedCount > 0) {
-        const int nFirst = m_nInsertedFirst;
-        const int nCount = m_nInsertedCount;
-        m_nInsertedCount = 0;
+    if (!m_runs.empty()) {
+        const std::vector<ListRowRun> runs = std::exchange(m_runs, {});
         if (pPeer != nullptr) {
-            pPeer->OnItemsInserted(nFirst, nCount);
+            if (m_kind == RunKind::inserted) {
+                pPeer->OnItemsInserted(runs);
+            } else {
+                pPeer->OnItemsDeleted(runs);
+            }
         }
     }
     FlushChanged(pPeer);

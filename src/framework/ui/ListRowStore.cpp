@@ -42,6 +42,7 @@ void ListRowStore::Insert(int nRow) {
         place = Locate(nRow);
     }
     Block& block = m_blocks[static_cast<size_t>(place.nBlock)];
+    block.CloseGap();
     block.rows.insert(block.rows.begin() + place.nOffset, Row{});
     block.texts.insert(block.texts.begin() + place.nOffset * block.nTextsPerRow,
                        static_cast<size_t>(block.nTextsPerRow), CString());
@@ -52,10 +53,16 @@ void ListRowStore::Insert(int nRow) {
 void ListRowStore::Erase(int nRow) {
     const Place place = Locate(nRow);
     Block& block = m_blocks[static_cast<size_t>(place.nBlock)];
-    CountStates(block, block.rows[static_cast<size_t>(place.nOffset)].nState, -1);
-    block.rows.erase(block.rows.begin() + place.nOffset);
-    auto first = block.texts.begin() + place.nOffset * block.nTextsPerRow;
-    block.texts.erase(first, first + block.nTextsPerRow);
+    block.MoveGap(place.nOffset);
+    Row& row = block.rows[block.SlotOf(place.nOffset)];
+    CountStates(block, row.nState, -1);
+    row = Row{};
+    // The texts go now; only their slots wait for the gap to close.
+    const size_t nFirstText = block.FirstTextOf(place.nOffset);
+    for (int t = 0; t < block.nTextsPerRow; ++t) {
+        block.texts[nFirstText + static_cast<size_t>(t)] = CString();
+    }
+    ++block.nGapLength;
     m_index.Add(place.nBlock, -1);
     Remember(place.nBlock, nRow - place.nOffset);
     Compact(place.nBlock);
@@ -67,15 +74,14 @@ const CString& ListRowStore::GetText(int nRow, int nSubItem) const {
     if (nSubItem < 0 || nSubItem >= block.nTextsPerRow) {
         return EmptyText();
     }
-    return block.texts[static_cast<size_t>(place.nOffset * block.nTextsPerRow + nSubItem)];
+    return block.texts[block.FirstTextOf(place.nOffset) + static_cast<size_t>(nSubItem)];
 }
 
 std::span<const CString> ListRowStore::GetTexts(int nRow) const {
     const Place place = Locate(nRow);
     const Block& block = m_blocks[static_cast<size_t>(place.nBlock)];
     return std::span<const CString>(block.texts)
-        .subspan(static_cast<size_t>(place.nOffset * block.nTextsPerRow),
-                 static_cast<size_t>(block.nTextsPerRow));
+        .subspan(block.FirstTextOf(place.nOffset), static_cast<size_t>(block.nTextsPerRow));
 }
 
 void ListRowStore::SetText(int nRow, int nSubItem, const CString& strText) {
@@ -84,7 +90,7 @@ void ListRowStore::SetText(int nRow, int nSubItem, const CString& strText) {
     if (nSubItem >= block.nTextsPerRow) {
         Widen(block, nSubItem + 1);
     }
-    block.texts[static_cast<size_t>(place.nOffset * block.nTextsPerRow + nSubItem)] = strText;
+    block.texts[block.FirstTextOf(place.nOffset) + static_cast<size_t>(nSubItem)] = strText;
 }
 
 UINT ListRowStore::GetState(int nRow) const {
@@ -94,7 +100,7 @@ UINT ListRowStore::GetState(int nRow) const {
 UINT ListRowStore::SetState(int nRow, UINT nState, UINT nMask) {
     const Place place = Locate(nRow);
     Block& block = m_blocks[static_cast<size_t>(place.nBlock)];
-    Row& row = block.rows[static_cast<size_t>(place.nOffset)];
+    Row& row = block.rows[block.SlotOf(place.nOffset)];
     const UINT nNew = (row.nState & ~nMask) | (nState & nMask);
     const UINT nChanged = row.nState ^ nNew;
     CountStates(block, row.nState & nChanged, -1);
@@ -134,7 +140,7 @@ int ListRowStore::FindNext(int nAfter, UINT nStates) const {
         const Block& block = m_blocks[static_cast<size_t>(b)];
         if (hasEveryCountedState(block)) {
             for (int i = b == place.nBlock ? place.nOffset : 0; i < block.GetSize(); ++i) {
-                if ((block.rows[static_cast<size_t>(i)].nState & nStates) == nStates) {
+                if ((block.rows[block.SlotOf(i)].nState & nStates) == nStates) {
                     return nStart + i;
                 }
             }
@@ -175,18 +181,21 @@ ListRowStore::Place ListRowStore::Locate(int nRow) const {
 
 const ListRowStore::Row& ListRowStore::RowAt(int nRow) const {
     const Place place = Locate(nRow);
-    return m_blocks[static_cast<size_t>(place.nBlock)].rows[static_cast<size_t>(place.nOffset)];
+    const Block& block = m_blocks[static_cast<size_t>(place.nBlock)];
+    return block.rows[block.SlotOf(place.nOffset)];
 }
 
 ListRowStore::Row& ListRowStore::RowAt(int nRow) {
     const Place place = Locate(nRow);
-    return m_blocks[static_cast<size_t>(place.nBlock)].rows[static_cast<size_t>(place.nOffset)];
+    Block& block = m_blocks[static_cast<size_t>(place.nBlock)];
+    return block.rows[block.SlotOf(place.nOffset)];
 }
 
 void ListRowStore::Widen(Block& block, int nTextsPerRow) {
     if (nTextsPerRow == block.nTextsPerRow) {
         return;
     }
+    block.CloseGap();
     std::vector<CString> texts(static_cast<size_t>(block.GetSize()) *
                                static_cast<size_t>(nTextsPerRow));
     for (int r = 0; r < block.GetSize(); ++r) {
@@ -202,6 +211,7 @@ void ListRowStore::Widen(Block& block, int nTextsPerRow) {
 void ListRowStore::Split(int nBlock) {
     Block upper = MakeBlock();
     Block& lower = m_blocks[static_cast<size_t>(nBlock)];
+    lower.CloseGap();
     upper.nTextsPerRow = lower.nTextsPerRow;
     const int nKeep = lower.GetSize() / 2;
     upper.rows.assign(lower.rows.begin() + nKeep, lower.rows.end());
@@ -238,6 +248,8 @@ void ListRowStore::Compact(int nBlock) {
     if (lower.GetSize() + upper.GetSize() > kBlockRows / 2) {
         return;
     }
+    lower.CloseGap();
+    upper.CloseGap();
     const int nTextsPerRow = std::max(lower.nTextsPerRow, upper.nTextsPerRow);
     Widen(lower, nTextsPerRow);
     Widen(upper, nTextsPerRow);
@@ -263,4 +275,39 @@ void ListRowStore::RebuildIndex() {
 void ListRowStore::Remember(int nBlock, int nStart) const noexcept {
     m_nCachedBlock = nBlock;
     m_nCachedStart = nStart;
+}
+
+void ListRowStore::Block::MoveGap(int nOffset) {
+    if (nGapLength == 0) {
+        nGapAt = nOffset;
+        return;
+    }
+    const auto nTexts = static_cast<size_t>(nTextsPerRow);
+    const auto nLength = static_cast<size_t>(nGapLength);
+    if (nOffset > nGapAt) {
+        // The rows between the gap and nOffset move down in front of it.
+        const auto nFrom = static_cast<size_t>(nGapAt) + nLength;
+        const auto nTo = static_cast<size_t>(nOffset) + nLength;
+        std::move(rows.begin() + nFrom, rows.begin() + nTo, rows.begin() + nGapAt);
+        std::move(texts.begin() + nFrom * nTexts, texts.begin() + nTo * nTexts,
+                  texts.begin() + nGapAt * nTextsPerRow);
+    } else if (nOffset < nGapAt) {
+        // The rows between nOffset and the gap move up behind it.
+        const auto nEnd = static_cast<size_t>(nGapAt) + nLength;
+        std::move_backward(rows.begin() + nOffset, rows.begin() + nGapAt, rows.begin() + nEnd);
+        std::move_backward(texts.begin() + nOffset * nTextsPerRow,
+                           texts.begin() + nGapAt * nTextsPerRow, texts.begin() + nEnd * nTexts);
+    }
+    nGapAt = nOffset;
+}
+
+void ListRowStore::Block::CloseGap() {
+    if (nGapLength == 0) {
+        return;
+    }
+    rows.erase(rows.begin() + nGapAt, rows.begin() + nGapAt + nGapLength);
+    texts.erase(texts.begin() + nGapAt * nTextsPerRow,
+                texts.begin() + (nGapAt + nGapLength) * nTextsPerRow);
+    nGapAt = 0;
+    nGapLength = 0;
 }

@@ -8,6 +8,11 @@
 //
 // Each block keeps its texts in one array, a fixed number of texts per row, so filling a row
 // allocates nothing: CString keeps short texts inline and shares long ones by reference.
+//
+// A deleted row leaves a gap in its block rather than moving every later row of the block up,
+// and the gap moves along with the next deletion: deleting k scattered rows in turn, top to
+// bottom, moves each row of a block once, not k times. The gap closes when the block is next
+// reshaped (an insertion, a split or a join).
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -66,8 +71,22 @@ class ListRowStore {
         std::vector<CString> texts;  // rows.size() * nTextsPerRow, row by row
         int nTextsPerRow = 1;
         int nCounted[2] = {0, 0};  // rows with the focus bit, with the selection bit
+        // Deleted rows not yet closed up: the slots from nGapAt, nGapLength of them. The rows
+        // from nGapAt on stand nGapLength slots further on.
+        int nGapAt = 0;
+        int nGapLength = 0;
 
-        int GetSize() const noexcept { return static_cast<int>(rows.size()); }
+        int GetSize() const noexcept { return static_cast<int>(rows.size()) - nGapLength; }
+        // The slot of the row at nOffset.
+        size_t SlotOf(int nOffset) const noexcept {
+            return static_cast<size_t>(nOffset < nGapAt ? nOffset : nOffset + nGapLength);
+        }
+        size_t FirstTextOf(int nOffset) const noexcept {
+            return SlotOf(nOffset) * static_cast<size_t>(nTextsPerRow);
+        }
+        // Moves the gap so that it starts at nOffset, moving the rows in between.
+        void MoveGap(int nOffset);
+        void CloseGap();
     };
     struct Place {
         int nBlock;

@@ -110,11 +110,13 @@ void WxListPeer::PlaceDisplay() {
     m_pShown->GetWindow()->SetSize(rect.left, rect.top, rect.Width(), rect.Height());
 }
 
-void WxListPeer::OnItemsInserted(int /*nFirst*/, int /*nCount*/) {
+// The displays read every row from the model when they draw it, so however many runs one
+// command inserted or deleted, the display takes them as one change.
+void WxListPeer::OnItemsInserted(std::span<const ListRowRun> /*runs*/) {
     m_pShown->ShowRows();
 }
 
-void WxListPeer::OnItemDeleted(int /*nItem*/) {
+void WxListPeer::OnItemsDeleted(std::span<const ListRowRun> /*runs*/) {
     m_pShown->ShowRows();
 }
 

@@ -28,8 +28,8 @@ class WxListPeer : public WindowPeer, public ListCtrlPeer {
 
     void OnChanged(DWORD dwChanges) override;
 
-    void OnItemsInserted(int nFirst, int nCount) override;
-    void OnItemDeleted(int nItem) override;
+    void OnItemsInserted(std::span<const ListRowRun> runs) override;
+    void OnItemsDeleted(std::span<const ListRowRun> runs) override;
     void OnAllItemsDeleted() override;
     void OnItemsChanged(int nFirst, int nLast) override;
     void OnColumnsChanged() override;

@@ -1,13 +1,13 @@
 #include "toolkit/wx/WxListReportDisplay.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "toolkit/wx/WxListColours.h"
 #include "toolkit/wx/WxListImages.h"
 #include "toolkit/wx/WxText.h"
 
 #include <wx/imaglist.h>
+#include <wx/settings.h>
 
 namespace {
 
@@ -60,6 +60,11 @@ WxListReportDisplay::WxListReportDisplay(wxWindow* pParent, long nBorder, CListC
             }
         });
     }
+    // The focus is shown only on a row in view, so it is settled as the rows are painted.
+    m_pRows->Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
+        ShowFocusInView();
+        event.Skip();
+    });
     Bind(wxEVT_LIST_COL_END_DRAG, &WxListReportDisplay::OnColumnDragged, this);
     // The header's and the rows' heights are final once the control has its size.
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
@@ -81,14 +86,8 @@ void WxListReportDisplay::Activate(DWORD /*nType*/) {
 }
 
 void WxListReportDisplay::ShowRows() {
-    const long nCount = m_list.GetItemCount();
-    SetItemCount(nCount);
-    // The control forgets selected rows past its new end and moves its focus onto the last row.
-    std::erase_if(m_shownSelected, [nCount](long nRow) { return nRow >= nCount; });
-    if (m_nShownFocus >= nCount) {
-        m_nShownFocus = nCount - 1;
-    }
-    SyncStates();
+    ForgetShownFocus();
+    SetItemCount(m_list.GetItemCount());
     Refresh();
 }
 
@@ -97,35 +96,36 @@ void WxListReportDisplay::RefreshRows(int nFirst, int nLast) {
     if (nFirst < nCount) {
         RefreshItems(nFirst, std::min<long>(nLast, nCount - 1));
     }
-    SyncStates();
 }
 
-void WxListReportDisplay::SyncStates() {
-    std::set<long> selected;
-    for (int i = m_list.GetNextItem(-1, LVNI_SELECTED); i >= 0;
-         i = m_list.GetNextItem(i, LVNI_SELECTED)) {
-        selected.insert(i);
+void WxListReportDisplay::ForgetShownFocus() {
+    // The row numbers may have moved; and the control would otherwise move a focus past its new
+    // end onto the last row, reading that row's texts.
+    if (m_nShownFocus >= 0) {
+        SetItemState(m_nShownFocus, 0, wxLIST_STATE_FOCUSED);
+        m_nShownFocus = -1;
     }
-    for (long nRow : m_shownSelected) {
-        if (selected.count(nRow) == 0) {
-            SetItemState(nRow, 0, wxLIST_STATE_SELECTED);
-        }
-    }
-    for (long nRow : selected) {
-        if (m_shownSelected.count(nRow) == 0) {
-            SetItemState(nRow, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-        }
-    }
-    m_shownSelected = std::move(selected);
+}
 
-    const long nFocus = m_list.GetNextItem(-1, LVNI_FOCUSED);
-    if (nFocus != m_nShownFocus) {
-        if (nFocus >= 0) {
-            SetItemState(nFocus, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
-        } else if (m_nShownFocus >= 0) {
-            SetItemState(m_nShownFocus, 0, wxLIST_STATE_FOCUSED);
+void WxListReportDisplay::ShowFocusInView() {
+    long nFocus = m_list.GetNextItem(-1, LVNI_FOCUSED);
+    if (nFocus >= GetItemCount()) {
+        nFocus = -1;  // the control has not heard of the row yet
+    }
+    if (nFocus >= 0) {
+        const long nTop = GetTopItem();
+        if (nFocus < nTop || nFocus > nTop + GetCountPerPage()) {
+            nFocus = -1;
         }
+    }
+    if (nFocus == m_nShownFocus) {
+        return;
+    }
+    if (nFocus >= 0) {
+        SetItemState(nFocus, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
         m_nShownFocus = nFocus;
+    } else {
+        ForgetShownFocus();
     }
 }
 
@@ -171,6 +171,8 @@ void WxListReportDisplay::ShowAppearance() {
     const COLORREF crTextBack = m_list.GetTextBkColor();
     m_bUseAttr = WxListColours::HasOwnColour(crTextBack);
     m_attr = wxItemAttr(text, WxListColours::ToColour(crTextBack), wxNullFont);
+    m_selectedAttr = wxItemAttr(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT),
+                                wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT), wxNullFont);
 
     WxListImages images;
     images.Load(m_list.GetImageList(LVSIL_SMALL));
@@ -244,6 +246,9 @@ int WxListReportDisplay::OnGetItemImage(long item) const {
     return pImages != nullptr && nImage >= 0 && nImage < pImages->GetImageCount() ? nImage : -1;
 }
 
-wxItemAttr* WxListReportDisplay::OnGetItemAttr(long /*item*/) const {
+wxItemAttr* WxListReportDisplay::OnGetItemAttr(long item) const {
+    if (m_list.GetItemState(static_cast<int>(item), LVIS_SELECTED) != 0) {
+        return const_cast<wxItemAttr*>(&m_selectedAttr);
+    }
     return m_bUseAttr ? const_cast<wxItemAttr*>(&m_attr) : nullptr;
 }

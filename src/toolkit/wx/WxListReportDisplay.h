@@ -1,9 +1,10 @@
 #pragma once
 // The report layout: a virtual wxListCtrl that asks for each visible cell's text when it draws
 // it, so a million rows cost no more than a screenful. The framework owns the selection and the
-// focus: clicks go to it and its answer comes back as the rows to draw again, and the control's
-// own selection is only ever set from the model, never changed by the control itself.
-#include <set>
+// focus: clicks go to it and its answer comes back as the rows to draw again. The control's own
+// selection stays empty: a row is drawn selected when the model says so as it is painted, and
+// the control's focus is set to the model's focus row only while that row is in view, so no
+// change costs anything for the rows out of view.
 #include <vector>
 
 #include "framework/ui/CListCtrl.h"
@@ -35,8 +36,9 @@ class WxListReportDisplay : public wxListCtrl, public WxListDisplay {
     wxItemAttr* OnGetItemAttr(long item) const override;
 
   private:
-    // Sets the control's selection and focus to the model's, touching only rows that differ.
-    void SyncStates();
+    // Gives the control's focus to the model's focus row when it is in view, else to none.
+    void ShowFocusInView();
+    void ForgetShownFocus();
     // Tells the list the header's and the rows' heights as this control draws them.
     void ReportMetrics();
     void OnClick(wxMouseEvent& event, UINT message);
@@ -45,9 +47,9 @@ class WxListReportDisplay : public wxListCtrl, public WxListDisplay {
     CListCtrl& m_list;
     WxListInput& m_input;
     wxWindow* m_pRows = nullptr;
-    std::vector<int> m_subItems;     // the sub-item each column shows
-    std::set<long> m_shownSelected;  // the rows this control has been told are selected
-    long m_nShownFocus = -1;
+    std::vector<int> m_subItems;  // the sub-item each column shows
+    long m_nShownFocus = -1;      // the row the control has been told has the focus
     wxItemAttr m_attr;
     bool m_bUseAttr = false;
+    wxItemAttr m_selectedAttr;  // the colours of a selected row
 };

@@ -11,6 +11,7 @@
 #include "framework/ui/ListCtrlPeer.h"
 #include "framework/ui/MessageMap.h"
 #include "support/LastOf.h"
+#include "support/ListRunsText.h"
 #include "toolkit/headless/HeadlessToolkit.h"
 
 namespace {
@@ -22,10 +23,12 @@ class RecordingListPeer : public WindowPeer, public ListCtrlPeer {
   public:
     explicit RecordingListPeer(std::vector<std::string>& calls) : m_calls(calls) {}
     void OnChanged(DWORD /*dwChanges*/) override {}
-    void OnItemsInserted(int nFirst, int nCount) override {
-        m_calls.push_back("insert " + std::to_string(nFirst) + "+" + std::to_string(nCount));
+    void OnItemsInserted(std::span<const ListRowRun> runs) override {
+        m_calls.push_back("insert " + ListRunsText(runs));
     }
-    void OnItemDeleted(int nItem) override { m_calls.push_back("delete " + std::to_string(nItem)); }
+    void OnItemsDeleted(std::span<const ListRowRun> runs) override {
+        m_calls.push_back("delete " + ListRunsText(runs));
+    }
     void OnAllItemsDeleted() override { m_calls.push_back("delete all"); }
     void OnItemsChanged(int nFirst, int nLast) override {
         m_calls.push_back("change " + std::to_string(nFirst) + ".." + std::to_string(nLast));
@@ -213,8 +216,8 @@ TEST_F(ListWindowTest, TheDisplayHearsAWholeRefreshAsOneRangeAndEachLaterChangeI
     m_list.SetBkColor(RGB(0, 0, 128));
     m_list.EnsureVisible(900, FALSE);
     m_list.FlushChanges();
-    const std::vector<std::string> expected = {"delete all", "insert 0+1000", "change 10..12",
-                                               "delete 500", "appearance",    "show 900"};
+    const std::vector<std::string> expected = {"delete all",   "insert 0+1000", "change 10..12",
+                                               "delete 500+1", "appearance",    "show 900"};
     EXPECT_EQ(m_toolkit.calls, expected);
 }
 

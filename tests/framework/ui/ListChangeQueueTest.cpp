@@ -4,19 +4,25 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+#include <random>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "framework/ui/ListCtrlPeer.h"
+#include "support/ListRunsText.h"
 
 namespace {
 
 class RecordingPeer : public ListCtrlPeer {
   public:
-    void OnItemsInserted(int nFirst, int nCount) override {
-        calls.push_back("insert " + std::to_string(nFirst) + "+" + std::to_string(nCount));
+    void OnItemsInserted(std::span<const ListRowRun> runs) override {
+        calls.push_back("insert " + ListRunsText(runs));
     }
-    void OnItemDeleted(int nItem) override { calls.push_back("delete " + std::to_string(nItem)); }
+    void OnItemsDeleted(std::span<const ListRowRun> runs) override {
+        calls.push_back("delete " + ListRunsText(runs));
+    }
     void OnAllItemsDeleted() override { calls.push_back("delete all"); }
     void OnItemsChanged(int nFirst, int nLast) override {
         calls.push_back("change " + std::to_string(nFirst) + ".." + std::to_string(nLast));
@@ -66,12 +72,21 @@ TEST(ListChangeQueue, ChangesGoOutInAnOrderThatNumbersTheRowsRight) {
         {"a change below waiting insertions goes after them, in the new numbering",
          {{'i', 10}, {'i', 11}, {'c', 20}, {'f', 0}},
          {"insert 10+2", "change 20..20"}},
-        {"a deletion sends what waits, then itself",
+        {"a deletion sends what waits, then waits itself",
          {{'i', 0}, {'c', 5}, {'d', 3}, {'c', 1}, {'f', 0}},
-         {"insert 0+1", "change 5..5", "delete 3", "change 1..1"}},
-        {"insertions apart from each other are two ranges",
+         {"insert 0+1", "change 5..5", "delete 3+1", "change 1..1"}},
+        {"rows 2, 5 and 6 of eight deleted one by one, at 2, 4 and 4, are one change of two runs",
+         {{'d', 2}, {'d', 4}, {'d', 4}, {'f', 0}},
+         {"delete 2+1, 4+2"}},
+        {"deleting upwards from the bottom of a gap joins its run",
+         {{'d', 5}, {'d', 4}, {'d', 3}, {'f', 0}},
+         {"delete 3+3"}},
+        {"an insertion after deletions sends them first",
+         {{'d', 2}, {'d', 2}, {'i', 0}, {'f', 0}},
+         {"delete 2+2", "insert 0+1"}},
+        {"insertions apart from each other are two runs of one change",
          {{'i', 0}, {'i', 1}, {'i', 5}, {'f', 0}},
-         {"insert 0+2", "insert 5+1"}},
+         {"insert 0+2, 5+1"}},
         {"deleting everything drops what waits",
          {{'i', 0}, {'c', 9}, {'a', 0}, {'f', 0}},
          {"delete all"}},
@@ -99,6 +114,68 @@ TEST(ListChangeQueue, ChangesGoOutInAnOrderThatNumbersTheRowsRight) {
             }
         }
         EXPECT_EQ(peer.calls, c.expected) << c.pszStory;
+    }
+}
+
+// Rows as numbers, changed the way the runs say, one run after the other.
+std::vector<int> Applied(std::vector<int> rows, std::span<const ListRowRun> runs, bool bInsert,
+                         int& nNextNew) {
+    for (const ListRowRun& run : runs) {
+        const auto at = rows.begin() + run.nFirst;
+        if (bInsert) {
+            std::vector<int> added(static_cast<size_t>(run.nCount));
+            for (int& n : added) {
+                n = nNextNew++;
+            }
+            rows.insert(at, added.begin(), added.end());
+        } else {
+            rows.erase(at, at + run.nCount);
+        }
+    }
+    return rows;
+}
+
+TEST(ListChangeQueue, RunsOfManyScatteredRowsChangeTheRowsAsTheSingleStepsDid) {
+    // A display that applies the runs must end with the rows the list has.
+    std::mt19937 random(14);
+    for (const bool bInsert : {false, true}) {
+        SCOPED_TRACE(bInsert ? "insertions" : "deletions");
+        std::vector<int> list(5000);
+        std::iota(list.begin(), list.end(), 0);
+        const std::vector<int> before = list;
+        int nNextNew = 5000;
+        int nNextNewOfDisplay = 5000;
+        struct : public RecordingPeer {
+            void OnItemsInserted(std::span<const ListRowRun> runs) override {
+                received.assign(runs.begin(), runs.end());
+                ++nCalls;
+            }
+            void OnItemsDeleted(std::span<const ListRowRun> runs) override {
+                received.assign(runs.begin(), runs.end());
+                ++nCalls;
+            }
+            std::vector<ListRowRun> received;
+            int nCalls = 0;
+        } peer;
+        ListChangeQueue queue;
+        // Every third row or so, in ascending order with the numbering moving as rows go or
+        // come, as the view applies a hint; runs of neighbours among them.
+        int nShift = 0;
+        for (int nRow = 0; nRow < 5000; nRow += 1 + static_cast<int>(random() % 5)) {
+            const int nAt = nRow + nShift;
+            if (bInsert) {
+                list.insert(list.begin() + nAt, nNextNew++);
+                queue.Inserted(&peer, nAt);
+                ++nShift;
+            } else {
+                list.erase(list.begin() + nAt);
+                queue.Deleted(&peer, nAt);
+                --nShift;
+            }
+        }
+        queue.Flush(&peer);
+        EXPECT_EQ(peer.nCalls, 1);
+        EXPECT_EQ(Applied(before, peer.received, bInsert, nNextNewOfDisplay), list);
     }
 }
 

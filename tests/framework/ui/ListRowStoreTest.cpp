@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <span>
 #include <string>
@@ -157,6 +158,35 @@ TEST(ListRowStore, InsertsAndDeletesAnywhereAgreeWithAPlainVector) {
         }
         rows.ExpectSame(8);
     }
+}
+
+TEST(ListRowStore, SelectedRowsDeletedTopDownThenRowsInsertedAmongThemKeepEveryOtherRow) {
+    // The way a hint deletes the selected rows: ascending, each index less the rows already
+    // gone; the list is read and changed between the deletions and after them.
+    StoreAndModel rows;
+    const int nRows = ListRowStore::kBlockRows * 5 + 17;
+    for (int i = 0; i < nRows; ++i) {
+        rows.Insert(i);
+        rows.SetText(i, 0, TextFor(i));
+        rows.SetText(i, 2, TextFor(-i));
+        rows.SetState(i, i % 3 == 0 ? LVIS_SELECTED : 0u, LVIS_SELECTED);
+    }
+    int nGone = 0;
+    for (int i = 0; i < nRows; ++i) {
+        if (i % 3 == 0 || i % 7 == 1) {
+            rows.Erase(i - nGone);
+            ++nGone;
+            if (i % 100 == 0) {
+                rows.SetState(std::max(i - nGone, 0), LVIS_FOCUSED, LVIS_FOCUSED);
+            }
+        }
+    }
+    rows.ExpectSame(3);
+    for (int i = 5; i < rows.Count(); i += 97) {
+        rows.Insert(i);
+        rows.SetText(i, 4, TextFor(i));
+    }
+    rows.ExpectSame(5);
 }
 
 TEST(ListRowStore, ThinningOutTheRowsJoinsBlocksWithoutLosingAnyRowOrSelection) {
