@@ -160,18 +160,12 @@ TEST_F(WxProgramPrint, PrintingABookToAFileWritesItsTwoPagesAsAnA4LandscapePdf) 
 }
 
 TEST_F(WxProgramPrint, ThePreviewShowsTheFirstPageThenTwoAndRemembersTheChoice) {
-    WxToolkit toolkit;
-    AfxSetToolkit(&toolkit);
-    AddZokelResources();
-    auto app = std::make_unique<ZokelWindowApp>();
-    ASSERT_TRUE(app->InitInstance());
-    auto* pFrame = dynamic_cast<CFrameWnd*>(app->m_pMainWnd);
-    ASSERT_NE(pFrame, nullptr);
-    auto* pDoc = dynamic_cast<CZokelDoc*>(pFrame->GetActiveView()->GetDocument());
-    ASSERT_NE(pDoc, nullptr);
-    AddPeople(*pDoc, 25);
-    pDoc->UpdateAllViews(nullptr, 0, nullptr);
-    RunLoopFor(toolkit, 200);
+    ZokelWindowSession session;
+    ASSERT_TRUE(session.IsOpen());
+    CFrameWnd* pFrame = &session.Frame();
+    AddPeople(session.Doc(), 25);
+    session.Doc().UpdateAllViews(nullptr, 0, nullptr);
+    RunLoopFor(session.Toolkit(), 200);
 
     auto preview = [](wxPreviewFrame& frame) -> WxPrintPreview& {
         return *dynamic_cast<WxPrintPreview*>(frame.GetControlBar()->GetPrintPreview());
@@ -194,11 +188,7 @@ TEST_F(WxProgramPrint, ThePreviewShowsTheFirstPageThenTwoAndRemembersTheChoice) 
     });
     pFrame->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
     EXPECT_TRUE(script.Finished());
-    EXPECT_EQ(app->m_nNumPreviewPages, 2u);
-
-    app.reset();
-    RunLoopFor(toolkit, 50);
-    AfxSetToolkit(nullptr);
+    EXPECT_EQ(session.App().m_nNumPreviewPages, 2u);
 }
 
 }  // namespace

@@ -104,11 +104,13 @@ BOOL RunPrint(wxWindow* pOwner, const wxPrintData& data, PRINTDLG& pd) {
 }
 
 PrintJobResult PrintOnPrinter(const PrintJobRequest& request, PrintPageSource& source) {
-    if (!WxPrintServer::IsReachable()) {
-        return PrintJobResult::failedToStart;
-    }
     const wxPrintData data =
         WxPrinterSettings::ToPrintData(request.hDevMode.get(), request.hDevNames.get());
+    if (!WxPrintServer::IsReachable() ||
+        WxPrintServer::StateOf(data.GetPrinterName().utf8_string()) !=
+            WxPrintServer::QueueState::ready) {
+        return PrintJobResult::failedToStart;
+    }
     wxPrintDialogData dialogData(data);
     dialogData.SetMinPage(static_cast<int>(request.nFromPage));
     dialogData.SetMaxPage(static_cast<int>(request.nToPage));
