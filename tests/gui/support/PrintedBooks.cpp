@@ -69,14 +69,18 @@ std::vector<PrintedPerson> LongTextPeople(int nCount) {
     return people;
 }
 
-bool WritePrintedBook(const std::filesystem::path& path, const std::vector<PrintedPerson>& people) {
-    CZokelDoc doc;
+void AddPrintedPeople(CPersonArray& records, const std::vector<PrintedPerson>& people) {
     for (const PrintedPerson& person : people) {
-        doc.m_records.Add(new CPersonRecord(
+        records.Add(new CPersonRecord(
             CodePage::FromUtf8(person[0].c_str()), CodePage::FromUtf8(person[1].c_str()),
             CodePage::FromUtf8(person[2].c_str()), CodePage::FromUtf8(person[3].c_str()),
             CodePage::FromUtf8(person[4].c_str()), CodePage::FromUtf8(person[5].c_str())));
     }
+}
+
+bool WritePrintedBook(const std::filesystem::path& path, const std::vector<PrintedPerson>& people) {
+    CZokelDoc doc;
+    AddPrintedPeople(doc.m_records, people);
     CFile file;
     if (!file.Open(CString(path.string().c_str()), CFile::modeCreate | CFile::modeWrite)) {
         return false;

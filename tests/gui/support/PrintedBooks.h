@@ -17,5 +17,9 @@ std::vector<PrintedPerson> RealisticPeople(int nCount);
 // half-width digits and half-width katakana in turn.
 std::vector<PrintedPerson> LongTextPeople(int nCount);
 
+class CPersonArray;
+
+// Appends records of the people; the array owns them.
+void AddPrintedPeople(CPersonArray& records, const std::vector<PrintedPerson>& people);
 // Writes the people as a book; false when the file could not be written.
 bool WritePrintedBook(const std::filesystem::path& path, const std::vector<PrintedPerson>& people);
