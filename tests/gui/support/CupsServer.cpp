@@ -3,6 +3,7 @@
 #include "gui/support/ShellCommand.h"
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -99,8 +100,9 @@ CupsServer::CupsServer() {
 
     const pid_t pid = ::fork();
     if (pid == 0) {
-        // The daemon reads nothing from the test's input and dies with the test.
-        ::setsid();
+        // The daemon reads nothing from the test's input and dies with the test, also when a
+        // timeout kills the test before its destructors run.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
         std::freopen("/dev/null", "r", stdin);
         std::freopen((strDir + "/log/cupsd.out").c_str(), "w", stdout);
         std::freopen((strDir + "/log/cupsd.out").c_str(), "a", stderr);
