@@ -24,6 +24,9 @@ class CountingSurface : public DrawingSurface {
         m_nTexts += 1;
         m_nBytes += strText.GetLength();
     }
+    int GetTextWidth(const CFont& font, const CString& strText) override {
+        return strText.GetLength() * font.GetLogFont().lfHeight / 2;
+    }
     void Line(int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/) override { m_nLines += 1; }
     int GetDeviceCaps(int /*nIndex*/) const override { return 360; }
 

@@ -32,6 +32,7 @@
 #include "gui/support/PdfTools.h"
 #include "gui/support/PrintedBooks.h"
 #include "gui/support/ShellCommand.h"
+#include "gui/support/TableOverlapCheck.h"
 #include "gui/support/WxLoop.h"
 #include "gui/support/ZokelWindowApp.h"
 #include "toolkit/wx/WxToolkit.h"
@@ -231,6 +232,7 @@ TEST_F(WxCupsPrint, PrintFormsPrintTheWholeBookInLandscapeOnTheDefaultOrTheNamed
             const std::vector<PdfWord> upright = UprightWords(words, sheet);
             ExpectTablePage(upright, people, nPage);
             ExpectAllOnThePage(upright, sheet.dHeight);
+            ExpectTextsClearOfEachOtherAndOfTheRules(upright);
         }
         const std::string strText = PdfText(pdf);
         for (const char* pszText : {"作成日", "作成時間", "電話番号", "携帯№", "郵便番号", "住所１",

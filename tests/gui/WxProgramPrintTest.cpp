@@ -21,7 +21,9 @@
 #include "framework/ui/CommandIds.h"
 #include "gui/support/PdfTools.h"
 #include "gui/support/PreviewScript.h"
+#include "gui/support/PrintedBooks.h"
 #include "gui/support/Screenshot.h"
+#include "gui/support/TableOverlapCheck.h"
 #include "gui/support/WxLoop.h"
 #include "gui/support/ZokelWindowApp.h"
 #include "toolkit/wx/WxPreviewControlBar.h"
@@ -157,6 +159,34 @@ TEST_F(WxProgramPrint, PrintingABookToAFileWritesItsTwoPagesAsAnA4LandscapePdf) 
     EXPECT_TRUE(IsDark(last, 15, nRowY) || IsDark(last, 14, nRowY) || IsDark(last, 16, nRowY));
     EXPECT_FALSE(IsDark(last, 10, nRowY));
     EXPECT_FALSE(IsDark(last, 15, 1000)) << "the rules go no further than the last row";
+}
+
+// Books of typical Japanese data and of 60-byte texts in every column, printed into files:
+// every text stays inside its column and clear of its neighbours and of the rules.
+TEST_F(WxProgramPrint, NoTextRunsIntoTheNextOrAcrossARule) {
+    struct Case {
+        const char* pszWhat;
+        std::vector<PrintedPerson> people;
+    };
+    const Case cases[] = {
+        {"realistic", RealisticPeople(49)},
+        {"60-byte texts", LongTextPeople(49)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        const fs::path book = m_folder / "住所録.sc1";
+        ASSERT_TRUE(WritePrintedBook(book, c.people));
+        const fs::path pdf = m_folder / "印刷.pdf";
+        const std::string strCommand = "timeout 20 " + Quoted(ProgramPath()) + " -pt " +
+                                       Quoted(book.string()) + " '' '' " +
+                                       Quoted("FILE:" + pdf.string());
+        ASSERT_EQ(std::system(strCommand.c_str()), 0) << strCommand;
+        ASSERT_EQ(PdfPageCount(pdf), 3);
+        for (int nPage = 1; nPage <= 3; ++nPage) {
+            SCOPED_TRACE("page " + std::to_string(nPage));
+            ExpectTextsClearOfEachOtherAndOfTheRules(PdfWords(pdf, nPage));
+        }
+    }
 }
 
 TEST_F(WxProgramPrint, ThePreviewShowsTheFirstPageThenTwoAndRemembersTheChoice) {

@@ -54,13 +54,19 @@ void WxPrintSurface::GetTextMetrics(const CFont& font, TEXTMETRIC& metrics) {
 }
 
 void WxPrintSurface::TextOut(const CFont& font, int x, int y, const CString& strText) {
-    Select(font);
+    const RealisedFont& realised = Select(font);
     // wx puts the top-left corner of the text's cell at the point, as the layout expects.
     const wxString text = WxText::FromText(strText);
-    m_dc.DrawText(text, x, y);
+    const int nTop = y + realised.nBaselineDrop;
+    m_dc.DrawText(text, x, nTop);
     if (font.IsUnderline()) {
-        Underline(text, x, y);
+        Underline(text, x, nTop);
     }
+}
+
+int WxPrintSurface::GetTextWidth(const CFont& font, const CString& strText) {
+    Select(font);
+    return m_dc.GetTextExtent(WxText::FromText(strText)).GetWidth();
 }
 
 void WxPrintSurface::Underline(const wxString& text, int x, int y) {
@@ -94,10 +100,10 @@ int WxPrintSurface::GetDeviceCaps(int nIndex) const {
     }
 }
 
-void WxPrintSurface::Select(const CFont& font) {
+const WxPrintSurface::RealisedFont& WxPrintSurface::Select(const CFont& font) {
     const LOGFONT& logFont = font.GetLogFont();
     const FontKey key{std::string(logFont.lfFaceName.GetString(), logFont.lfFaceName.GetLength()),
-                      logFont.lfHeight, logFont.lfWeight, logFont.lfItalic};
+                      logFont.lfHeight, logFont.lfWidth, logFont.lfWeight, logFont.lfItalic};
     auto it = m_fonts.find(key);
     if (it == m_fonts.end()) {
         it = m_fonts.emplace(key, Realise(logFont)).first;
@@ -106,13 +112,14 @@ void WxPrintSurface::Select(const CFont& font) {
     // Most texts of a page share one font, and selecting one makes a new graphics font on
     // some contexts.
     if (m_pSelected != &it->second) {
-        m_dc.SetFont(it->second);
+        m_dc.SetFont(it->second.font);
         m_pSelected = &it->second;
     }
+    return it->second;
 }
 
-wxFont WxPrintSurface::Realise(const LOGFONT& logFont) {
-    wxFont font = WxFonts::Make(logFont.lfFaceName, 0);
+WxPrintSurface::RealisedFont WxPrintSurface::Realise(const LOGFONT& logFont) {
+    wxFont font = WxFonts::MakeForPrinting(logFont.lfFaceName);
     font.SetNumericWeight(logFont.lfWeight == FW_DONTCARE ? FW_NORMAL : logFont.lfWeight);
     font.SetStyle(logFont.lfItalic ? wxFONTSTYLE_ITALIC : wxFONTSTYLE_NORMAL);
 
@@ -129,5 +136,18 @@ wxFont WxPrintSurface::Realise(const LOGFONT& logFont) {
     if (nMeasured > 0) {
         font.SetFractionalPointSize(kMeasuringPointSize * nWanted / nMeasured);
     }
-    return font;
+    RealisedFont realised{font};
+    if (logFont.lfWidth > 0 && nMeasured > 0) {
+        // A narrower average width: pango keeps a text's advances under a scale along x
+        // alone, so the font is made smaller as a whole, on the same baseline.
+        m_dc.SetFont(font);
+        const wxFontMetrics natural = m_dc.GetFontMetrics();
+        if (natural.averageWidth > logFont.lfWidth) {
+            font.SetFractionalPointSize(font.GetFractionalPointSize() * logFont.lfWidth /
+                                        natural.averageWidth);
+            m_dc.SetFont(font);
+            realised = RealisedFont{font, natural.ascent - m_dc.GetFontMetrics().ascent};
+        }
+    }
+    return realised;
 }
