@@ -203,6 +203,21 @@ TEST_F(WxProgramPrint, ThePreviewShowsTheFirstPageThenTwoAndRemembersTheChoice) 
     PreviewScript script({
         [&](wxPreviewFrame& frame) {
             EXPECT_EQ(preview(frame).GetCurrentPage(), 1);
+            // It opens with the whole page in the window, at the largest zoom choice that
+            // shows all of it.
+            const wxWindow& canvas = *preview(frame).GetCanvas();
+            const wxSize client = canvas.GetClientSize();
+            const wxSize page = preview(frame).OnePagePixels(canvas);
+            EXPECT_LE(page.x, client.x);
+            EXPECT_LE(page.y, client.y);
+            const int nZoom = preview(frame).GetZoom();
+            EXPECT_EQ(nZoom % 5, 0);
+            EXPECT_EQ(frame.GetControlBar()->GetZoomControl(), nZoom) << "the bar shows it";
+            if (nZoom < 100) {
+                EXPECT_TRUE(page.x * (nZoom + 5) / nZoom > client.x - 40 ||
+                            page.y * (nZoom + 5) / nZoom > client.y - 40)
+                    << "zoom " << nZoom << " is not the largest that fits";
+            }
             EXPECT_EQ(preview(frame).GetMaxPage(), 2);
             EXPECT_EQ(preview(frame).GetPagesShown(), 1u);
             EXPECT_EQ(frame.GetParent(), WxWindowPeer::WidgetOf(pFrame))

@@ -28,6 +28,11 @@ class WxPrintPreview : public wxPrintPreview {
     void AdjustScrollbars(wxPreviewCanvas* pCanvas) override;
 
     UINT GetPagesShown() const { return m_outcome.nPagesShown; }
+    // The largest of the zoom choices up to 100 % at which one whole page shows in the
+    // window (two pages side by side always fit theirs).
+    void ZoomToWholePage();
+    // One page at the current zoom, as the one-page view shows it, in pixels.
+    wxSize OnePagePixels(const wxWindow& canvas) const;
     void SetPagesShown(UINT nPages);
     // The pages whose images of the two-page view are held in memory.
     std::vector<int> GetPagesHeld() const;

@@ -203,6 +203,8 @@ PrintPreviewResult WxToolkit::RunPrintPreview(const PrintPreviewRequest& request
     // work from the start.
     pPreview->RenderPage(pPreview->GetCurrentPage());
     pFrame->Show();
+    pFrame->Layout();
+    pPreview->ZoomToWholePage();
     loop.Run();
     source.EndPrinting();
     return PrintPreviewResult{outcome.bPrint ? TRUE : FALSE, outcome.nPagesShown};
