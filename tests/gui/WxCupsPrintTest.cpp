@@ -233,6 +233,15 @@ TEST_F(WxCupsPrint, PrintFormsPrintTheWholeBookInLandscapeOnTheDefaultOrTheNamed
             ExpectTablePage(upright, people, nPage);
             ExpectAllOnThePage(upright, sheet.dHeight);
             ExpectTextsClearOfEachOtherAndOfTheRules(upright);
+            // The layout counts from the printable area the printer reports: the generic PDF
+            // printer's A4 leaves 36 points at the sheet's bottom and 18 at its left, which
+            // are the landscape page's left and top.
+            const PdfWord* pHeading = Find(upright, "氏名");
+            ASSERT_NE(pHeading, nullptr);
+            EXPECT_NEAR(pHeading->dLeft, 36 + 20 / 5.0, 1);
+            const PdfWord* pTitle = Find(upright, "個人住所録一覧表");
+            ASSERT_NE(pTitle, nullptr);
+            EXPECT_NEAR(pTitle->dTop, 18 + 10 / 5.0, 3);
         }
         const std::string strText = PdfText(pdf);
         for (const char* pszText : {"作成日", "作成時間", "電話番号", "携帯№", "郵便番号", "住所１",

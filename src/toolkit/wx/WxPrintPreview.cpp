@@ -4,6 +4,7 @@
 
 #include "toolkit/wx/WxPageGeometry.h"
 #include "toolkit/wx/WxPrintSurface.h"
+#include "toolkit/wx/WxPrintableArea.h"
 
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
@@ -28,7 +29,7 @@ WxPrintPreview::WxPrintPreview(wxPrintout* pPrintout, wxPrintData& data, PrintPa
     : wxPrintPreview(pPrintout, nullptr, &data),
       m_source(source),
       m_outcome(outcome),
-      m_bLandscape(data.GetOrientation() == wxLANDSCAPE) {}
+      m_sheet(WxPageGeometry::SheetOf(data)) {}
 
 bool WxPrintPreview::Print(bool /*bInteractive*/) {
     m_outcome.bPrint = true;
@@ -122,7 +123,7 @@ void WxPrintPreview::ZoomToWholePage() {
 }
 
 wxSize WxPrintPreview::OnePagePixels(const wxWindow& canvas) const {
-    const wxSize dots = WxPageGeometry::A4Dots(m_bLandscape);
+    const wxSize dots = WxPageGeometry::Dots(m_sheet);
     const wxSize ppi = canvas.GetDPI();
     const double dScale = GetZoom() / 100.0 / WxPageGeometry::kDotsPerInch;
     return wxSize(static_cast<int>(dots.x * ppi.x * dScale),
@@ -158,10 +159,14 @@ const wxBitmap& WxPrintPreview::PageImage(int nPage, wxSize pixels) {
         wxMemoryDC dc(image);
         dc.SetBackground(*wxWHITE_BRUSH);
         dc.Clear();
-        const wxSize dots = WxPageGeometry::A4Dots(m_bLandscape);
-        dc.SetUserScale(static_cast<double>(pixels.x) / dots.x,
-                        static_cast<double>(pixels.y) / dots.y);
-        WxPrintSurface surface(dc, dots, WxPrintSurface::Medium::screen);
+        const wxSize dots = WxPageGeometry::Dots(m_sheet);
+        const double dScaleX = static_cast<double>(pixels.x) / dots.x;
+        const double dScaleY = static_cast<double>(pixels.y) / dots.y;
+        dc.SetUserScale(dScaleX, dScaleY);
+        // As the one-page view shows it: from the corner of a file's printable area.
+        const wxRect area = WxPrintableArea::OfFile(dots);
+        dc.SetDeviceOrigin(wxRound(area.x * dScaleX), wxRound(area.y * dScaleY));
+        WxPrintSurface surface(dc, area.GetSize(), WxPrintSurface::Medium::screen);
         m_source.DrawPage(surface, static_cast<UINT>(nPage));
     }
     return m_images.emplace(nPage, image).first->second;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/ui/PrintJob.h"
+#include "toolkit/wx/WxPageGeometry.h"
 
 #include <wx/bitmap.h>
 #include <wx/print.h>
@@ -46,7 +47,7 @@ class WxPrintPreview : public wxPrintPreview {
 
     PrintPageSource& m_source;
     WxPreviewOutcome& m_outcome;
-    bool m_bLandscape;
+    WxPageGeometry::Sheet m_sheet;
     std::map<int, wxBitmap> m_images;
     wxSize m_imageSize;
 };

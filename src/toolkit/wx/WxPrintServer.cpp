@@ -93,9 +93,17 @@ bool IsReachable() {
     return HostAnswers("localhost", kDefaultPort);
 }
 
+namespace {
+
+cups_dest_t* NamedDest(const std::string& strQueue) {
+    return cupsGetNamedDest(CUPS_HTTP_DEFAULT, strQueue.empty() ? nullptr : strQueue.c_str(),
+                            nullptr);
+}
+
+}  // namespace
+
 QueueState StateOf(const std::string& strQueue) {
-    cups_dest_t* pDest =
-        cupsGetNamedDest(CUPS_HTTP_DEFAULT, strQueue.empty() ? nullptr : strQueue.c_str(), nullptr);
+    cups_dest_t* pDest = NamedDest(strQueue);
     if (pDest == nullptr) {
         return QueueState::unknown;
     }
@@ -110,6 +118,24 @@ QueueState StateOf(const std::string& strQueue) {
     }
     cupsFreeDests(1, pDest);
     return state;
+}
+
+std::optional<Margins> MarginsOf(const std::string& strQueue, int nWidth, int nLength) {
+    cups_dest_t* pDest = NamedDest(strQueue);
+    if (pDest == nullptr) {
+        return std::nullopt;
+    }
+    std::optional<Margins> margins;
+    if (cups_dinfo_t* pInfo = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, pDest)) {
+        cups_size_t size{};
+        if (cupsGetDestMediaBySize(CUPS_HTTP_DEFAULT, pDest, pInfo, nWidth, nLength,
+                                   CUPS_MEDIA_FLAGS_DEFAULT, &size)) {
+            margins = Margins{size.left, size.top, size.right, size.bottom};
+        }
+        cupsFreeDestInfo(pInfo);
+    }
+    cupsFreeDests(1, pDest);
+    return margins;
 }
 
 }  // namespace WxPrintServer

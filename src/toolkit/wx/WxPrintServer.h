@@ -3,6 +3,7 @@
 // server without end when there is none, and sends a job for a queue it does not know to the
 // default queue: so the toolkit first asks whether the server answers, then whether it has
 // the queue and the queue takes jobs.
+#include <optional>
 #include <string>
 
 namespace WxPrintServer {
@@ -18,5 +19,17 @@ enum class QueueState {
 
 // The queue of that name; "" is the server's default queue. Ask only a reachable server.
 QueueState StateOf(const std::string& strQueue);
+
+// The hardware margins of an upright sheet, in hundredths of a millimetre.
+struct Margins {
+    int nLeft = 0;
+    int nTop = 0;
+    int nRight = 0;
+    int nBottom = 0;
+};
+
+// The margins the queue reports for its paper closest to that size (upright, in hundredths of
+// a millimetre); none when the server does not know the queue or its papers.
+std::optional<Margins> MarginsOf(const std::string& strQueue, int nWidth, int nLength);
 
 }  // namespace WxPrintServer
