@@ -68,7 +68,13 @@ void PreparePrinting(benchmark::State& state) {
     state.counters["pages"] = book.m_pView->m_nPageCount;
 }
 
-BENCHMARK(PrintPage)->Arg(100)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PreparePrinting)->Arg(100)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PrintPage)->Arg(100)->Arg(1'000)->Arg(100'000)->Arg(1'000'000)->Unit(
+    benchmark::kMicrosecond);
+BENCHMARK(PreparePrinting)
+    ->Arg(100)
+    ->Arg(1'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

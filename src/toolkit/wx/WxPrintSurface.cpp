@@ -39,7 +39,12 @@ WxPrintSurface::WxPrintSurface(wxDC& dc, wxSize pageDots, Medium medium)
 }
 
 void WxPrintSurface::GetTextMetrics(const CFont& font, TEXTMETRIC& metrics) {
-    Select(font);
+    RealisedFont& realised = Select(font);
+    // Measured once a font: the layout asks for them before each text it fits into its room.
+    if (realised.metrics) {
+        metrics = *realised.metrics;
+        return;
+    }
     const wxFontMetrics measured = m_dc.GetFontMetrics();
     metrics = TEXTMETRIC{};
     metrics.tmHeight = measured.height;
@@ -51,6 +56,7 @@ void WxPrintSurface::GetTextMetrics(const CFont& font, TEXTMETRIC& metrics) {
     // The widest characters of a Japanese face are its full-width ones.
     metrics.tmMaxCharWidth = m_dc.GetTextExtent(wxString::FromUTF8("Ｗ")).GetWidth();
     metrics.tmWeight = font.GetWeight() == FW_DONTCARE ? FW_NORMAL : font.GetWeight();
+    realised.metrics = metrics;
 }
 
 void WxPrintSurface::TextOut(const CFont& font, int x, int y, const CString& strText) {
@@ -65,8 +71,13 @@ void WxPrintSurface::TextOut(const CFont& font, int x, int y, const CString& str
 }
 
 int WxPrintSurface::GetTextWidth(const CFont& font, const CString& strText) {
-    Select(font);
-    return m_dc.GetTextExtent(WxText::FromText(strText)).GetWidth();
+    const RealisedFont& realised = Select(font);
+    wxGraphicsContext* pContext = m_dc.GetGraphicsContext();
+    if (realised.pAdvances == nullptr || pContext == nullptr) {
+        return m_dc.GetTextExtent(WxText::FromText(strText)).GetWidth();
+    }
+    return static_cast<int>(
+        std::ceil(realised.pAdvances->Width(*pContext, WxText::FromText(strText))));
 }
 
 void WxPrintSurface::Underline(const wxString& text, int x, int y) {
@@ -100,7 +111,7 @@ int WxPrintSurface::GetDeviceCaps(int nIndex) const {
     }
 }
 
-const WxPrintSurface::RealisedFont& WxPrintSurface::Select(const CFont& font) {
+WxPrintSurface::RealisedFont& WxPrintSurface::Select(const CFont& font) {
     const LOGFONT& logFont = font.GetLogFont();
     const FontKey key{std::string(logFont.lfFaceName.GetString(), logFont.lfFaceName.GetLength()),
                       logFont.lfHeight, logFont.lfWidth, logFont.lfWeight, logFont.lfItalic};
@@ -136,7 +147,14 @@ WxPrintSurface::RealisedFont WxPrintSurface::Realise(const LOGFONT& logFont) {
     if (nMeasured > 0) {
         font.SetFractionalPointSize(kMeasuringPointSize * nWanted / nMeasured);
     }
-    RealisedFont realised{font};
+    double dScaleX = 1;
+    double dScaleY = 1;
+    m_dc.GetUserScale(&dScaleX, &dScaleY);
+    RealisedFont realised;
+    realised.font = font;
+    if (m_dc.GetGraphicsContext() != nullptr) {
+        realised.pAdvances = &WxCharAdvances::Of(font, dScaleX);
+    }
     if (logFont.lfWidth > 0 && nMeasured > 0) {
         // A narrower average width: pango keeps a text's advances under a scale along x
         // alone, so the font is made smaller as a whole, on the same baseline.
@@ -146,7 +164,10 @@ WxPrintSurface::RealisedFont WxPrintSurface::Realise(const LOGFONT& logFont) {
             font.SetFractionalPointSize(font.GetFractionalPointSize() * logFont.lfWidth /
                                         natural.averageWidth);
             m_dc.SetFont(font);
-            realised = RealisedFont{font, natural.ascent - m_dc.GetFontMetrics().ascent};
+            // Narrower texts are rare: they are measured whole.
+            realised.font = font;
+            realised.nBaselineDrop = natural.ascent - m_dc.GetFontMetrics().ascent;
+            realised.pAdvances = nullptr;
         }
     }
     return realised;

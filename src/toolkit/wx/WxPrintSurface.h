@@ -4,11 +4,13 @@
 // sized by measuring them on this very context, so that a font asked for with a cell height
 // of 150 dots has a cell of 150 dots here, on a printer, a PDF page or a preview bitmap.
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 
 #include "framework/ui/CFont.h"
 #include "framework/ui/DrawingSurface.h"
+#include "toolkit/wx/WxCharAdvances.h"
 
 #include <wx/dc.h>
 #include <wx/font.h>
@@ -38,10 +40,12 @@ class WxPrintSurface : public DrawingSurface {
     struct RealisedFont {
         wxFont font;
         int nBaselineDrop = 0;
+        WxCharAdvances* pAdvances = nullptr;  // on a graphics context only
+        std::optional<TEXTMETRIC> metrics;    // once measured
     };
 
     // Selects the font into the context, sized for it.
-    const RealisedFont& Select(const CFont& font);
+    RealisedFont& Select(const CFont& font);
     RealisedFont Realise(const LOGFONT& logFont);
     // Under the text just drawn at (x, y) in the selected font.
     void Underline(const wxString& text, int x, int y);
