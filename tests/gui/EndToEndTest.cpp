@@ -4,37 +4,23 @@
 // saved book and export it through the export dialog. The book and the CSV file must hold
 // exactly the bytes their formats give for what was typed. A picture of the screen after
 // each step goes to build/artifacts/end-to-end.
-//
-// There is no window manager under Xvfb: a window that opens does not always get the
-// keyboard focus, so every step gives it to the window it types into (xdotool windowfocus).
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include <wx/image.h>
-
-// Last: Xlib defines macros (None, Status, ...) that other headers use as names.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
+#include "gui/support/ProgramSession.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-using Clock = std::chrono::steady_clock;
 
 Bytes Hex(const char* pszHex) {
     Bytes bytes;
@@ -148,267 +134,17 @@ Bytes ExpectedCsv() {
     return csv;
 }
 
-struct Result {
-    int nStatus = -1;
-    std::string strOut;
-};
-
-// Runs a program with its arguments as they are (no shell, so no quoting of typed text).
-Result Run(const std::vector<std::string>& args) {
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0) {
-        return {};
-    }
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(pipeFds[1], STDOUT_FILENO);
-        ::close(pipeFds[0]);
-        ::close(pipeFds[1]);
-        std::vector<char*> argv;
-        for (const std::string& arg : args) {
-            argv.push_back(const_cast<char*>(arg.c_str()));
-        }
-        argv.push_back(nullptr);
-        ::execvp(argv[0], argv.data());
-        ::_exit(127);
-    }
-    ::close(pipeFds[1]);
-    Result result;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) {
-        result.strOut.append(buffer, static_cast<size_t>(n));
-    }
-    ::close(pipeFds[0]);
-    int nWait = 0;
-    ::waitpid(pid, &nWait, 0);
-    result.nStatus = WIFEXITED(nWait) ? WEXITSTATUS(nWait) : -1;
-    return result;
-}
-
-// The keyboard, the X server's windows, and the screen.
-class Desktop {
-  public:
-    explicit Desktop(std::filesystem::path pictures) : m_pictures(std::move(pictures)) {
-        std::filesystem::create_directories(m_pictures);
-    }
-
-    // The visible window of the program with this title; empty when none appears in time.
-    std::string WaitForWindow(const std::string& strTitle) const {
-        const auto deadline = Clock::now() + std::chrono::seconds(15);
-        do {
-            for (const std::string& strId : VisibleWindows()) {
-                if (TitleOf(strId) == strTitle) {
-                    return strId;
-                }
-            }
-            Pause(100);
-        } while (Clock::now() < deadline);
-        return "";
-    }
-
-    bool WaitUntilGone(const std::string& strId) const {
-        const auto deadline = Clock::now() + std::chrono::seconds(15);
-        do {
-            const auto windows = VisibleWindows();
-            if (std::find(windows.begin(), windows.end(), strId) == windows.end()) {
-                return true;
-            }
-            Pause(100);
-        } while (Clock::now() < deadline);
-        return false;
-    }
-
-    // Gives the window the keyboard focus, as a click on it would.
-    void Focus(const std::string& strId) const {
-        Xdotool({"windowfocus", "--sync", strId});
-        Pause(200);
-    }
-
-    void Keys(std::vector<std::string> keys) const {
-        keys.insert(keys.begin(), {"key", "--delay", "120"});
-        Xdotool(keys);
-        Pause(300);
-    }
-
-    // Types the text key by key; xdotool lends a spare key code to each character the keyboard
-    // map lacks (all the Japanese ones), so no input method is needed.
-    void Type(const std::string& strText) const {
-        if (!strText.empty()) {
-            Xdotool({"type", "--delay", "60", "--", strText});
-        }
-    }
-
-    // The whole screen as the X server holds it now.
-    void Picture(const std::string& strName) {
-        Display* pDisplay = XOpenDisplay(nullptr);
-        ASSERT_NE(pDisplay, nullptr);
-        const Window root = DefaultRootWindow(pDisplay);
-        XWindowAttributes attributes;
-        XGetWindowAttributes(pDisplay, root, &attributes);
-        XImage* pScreen = XGetImage(pDisplay, root, 0, 0, attributes.width, attributes.height,
-                                    AllPlanes, ZPixmap);
-        ASSERT_NE(pScreen, nullptr);
-        wxImage picture(attributes.width, attributes.height);
-        for (int y = 0; y < attributes.height; ++y) {
-            for (int x = 0; x < attributes.width; ++x) {
-                const unsigned long nPixel = XGetPixel(pScreen, x, y);
-                picture.SetRGB(x, y, Channel(nPixel, pScreen->red_mask),
-                               Channel(nPixel, pScreen->green_mask),
-                               Channel(nPixel, pScreen->blue_mask));
-            }
-        }
-        XDestroyImage(pScreen);
-        XCloseDisplay(pDisplay);
-
-        char szNumber[16];
-        std::snprintf(szNumber, sizeof szNumber, "%02d-", ++m_nPictures);
-        const std::filesystem::path path = m_pictures / (szNumber + strName + ".png");
-        EXPECT_TRUE(picture.SaveFile(wxString::FromUTF8(path.string()), wxBITMAP_TYPE_PNG)) << path;
-    }
-
-    static void Pause(int nMilliseconds) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(nMilliseconds));
-    }
-
-  private:
-    // The 8-bit value of one colour of a pixel, whatever the screen's depth.
-    static unsigned char Channel(unsigned long nPixel, unsigned long nMask) {
-        unsigned long nValue = nPixel & nMask;
-        unsigned long nMax = nMask;
-        while (nMax != 0 && (nMax & 1) == 0) {
-            nValue >>= 1;
-            nMax >>= 1;
-        }
-        return nMax == 0 ? 0 : static_cast<unsigned char>(nValue * 255 / nMax);
-    }
-
-    static void Xdotool(std::vector<std::string> args) {
-        args.insert(args.begin(), "xdotool");
-        const Result result = Run(args);
-        EXPECT_EQ(result.nStatus, 0) << args[1] << " " << args.back();
-    }
-
-    static std::vector<std::string> VisibleWindows() {
-        std::istringstream ids(
-            Run({"xdotool", "search", "--onlyvisible", "--class", "zokel"}).strOut);
-        return std::vector<std::string>(std::istream_iterator<std::string>(ids),
-                                        std::istream_iterator<std::string>());
-    }
-
-    static std::string TitleOf(const std::string& strId) {
-        std::string strTitle = Run({"xdotool", "getwindowname", strId}).strOut;
-        if (!strTitle.empty() && strTitle.back() == '\n') {
-            strTitle.pop_back();
-        }
-        return strTitle;
-    }
-
-    std::filesystem::path m_pictures;
-    int m_nPictures = 0;
-};
-
-class EndToEnd : public ::testing::Test {
+class EndToEnd : public ProgramSession {
   protected:
-    void SetUp() override {
-        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) {
-            wxImage::AddHandler(new wxPNGHandler);
-        }
-        char szTemplate[] = "/tmp/zokel-e2e-XXXXXX";
-        m_folder = ::mkdtemp(szTemplate);
-        // The program registers itself and keeps its settings: here, not in the real home.
-        ::setenv("XDG_CONFIG_HOME", (m_folder / "config").c_str(), 1);
-        ::setenv("XDG_DATA_HOME", (m_folder / "data").c_str(), 1);
-        std::filesystem::create_directories(m_folder / "books");
-    }
+    EndToEnd() : ProgramSession("end-to-end") {}
 
-    void TearDown() override {
-        if (m_program > 0) {
-            ::kill(m_program, SIGKILL);
-            ::waitpid(m_program, nullptr, 0);
-        }
-        std::filesystem::remove_all(m_folder);
-    }
-
-    // Starts the program as the desktop would, and waits for its main window. It runs in the
-    // books folder, where the save dialog then opens.
-    std::string Start(const std::vector<std::string>& arguments, const std::string& strTitle) {
-        const std::string strBooks = (m_folder / "books").string();
-        m_program = ::fork();
-        if (m_program == 0) {
-            if (::chdir(strBooks.c_str()) != 0) {
-                ::_exit(126);
-            }
-            std::vector<char*> argv = {const_cast<char*>(ZOKEL_PROGRAM)};
-            for (const std::string& arg : arguments) {
-                argv.push_back(const_cast<char*>(arg.c_str()));
-            }
-            argv.push_back(nullptr);
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
-        }
-        return m_desktop.WaitForWindow(strTitle);
-    }
-
-    // The exit status once the program has ended by itself; -1 when it does not end in time.
-    int WaitForExit() {
-        const auto deadline = Clock::now() + std::chrono::seconds(15);
-        do {
-            int nWait = 0;
-            if (::waitpid(m_program, &nWait, WNOHANG) == m_program) {
-                m_program = 0;
-                return WIFEXITED(nWait) ? WEXITSTATUS(nWait) : -1;
-            }
-            Desktop::Pause(100);
-        } while (Clock::now() < deadline);
-        return -1;
-    }
-
-    // Opens a menu of the main window with its Alt key, which highlights the first item, moves
-    // nDown items further and chooses the item with pszChoose (Enter, or the item's letter).
-    // The open menu is a window of its own; it must have closed again at the end.
-    void ChooseFromMenu(const std::string& strMainWindow, const char* pszAlt, int nDown,
-                        const char* pszChoose, const std::string& strPicture) {
-        m_desktop.Focus(strMainWindow);
-        m_desktop.Keys({pszAlt});
-        const std::string strMenu = m_desktop.WaitForWindow("zokel");
-        ASSERT_FALSE(strMenu.empty()) << pszAlt << " opened no menu";
-        for (int i = 0; i < nDown; ++i) {
-            m_desktop.Keys({"Down"});
-        }
-        if (!strPicture.empty()) {
-            m_desktop.Picture(strPicture);
-        }
-        m_desktop.Keys({pszChoose});
-        ASSERT_TRUE(m_desktop.WaitUntilGone(strMenu)) << "the menu stayed open";
-    }
-
-    // "個人情報(&E)", its first item "登　録", then the six fields, Enter moving from one to
-    // the next and, from the last, to the OK button, which the final Enter presses.
     void Register(const std::string& strMainWindow, size_t nPerson) {
-        const std::string strPerson = "person-" + std::to_string(nPerson + 1);
-        ASSERT_NO_FATAL_FAILURE(
-            ChooseFromMenu(strMainWindow, "alt+e", 0, "Return", strPerson + "-menu"));
-        const std::string strDialog = m_desktop.WaitForWindow("個人情報");
-        ASSERT_FALSE(strDialog.empty()) << "the entry dialog did not open";
-        m_desktop.Focus(strDialog);
+        std::vector<std::string> fields;
         for (const Field& field : People()[nPerson]) {
-            m_desktop.Type(field.pszTyped);
-            m_desktop.Keys({"Return"});
+            fields.push_back(field.pszTyped);
         }
-        m_desktop.Picture(strPerson + "-entered");
-        m_desktop.Keys({"Return"});
-        ASSERT_TRUE(m_desktop.WaitUntilGone(strDialog)) << "OK did not close the entry dialog";
+        ProgramSession::Register(strMainWindow, fields, "person-" + std::to_string(nPerson + 1));
     }
-
-    void Quit(const std::string& strMainWindow) {
-        // "ﾌｧｲﾙ(&F)", then "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"
-        ASSERT_NO_FATAL_FAILURE(ChooseFromMenu(strMainWindow, "alt+f", 0, "x", ""));
-        EXPECT_EQ(WaitForExit(), 0) << "the program did not end normally";
-    }
-
-    std::filesystem::path m_folder;
-    Desktop m_desktop{ZOKEL_GUI_ARTIFACTS "/end-to-end"};
-    pid_t m_program = 0;
 };
 
 TEST_F(EndToEnd, TwoPeopleRegisteredSavedReopenedAndExported) {
@@ -472,6 +208,50 @@ TEST_F(EndToEnd, TwoPeopleRegisteredSavedReopenedAndExported) {
     Quit(strMain);
     EXPECT_EQ(HexText(ReadBytes(csv)), HexText(ExpectedCsv()));
     EXPECT_EQ(HexText(ReadBytes(book)), HexText(ExpectedBook())) << "the export changed the book";
+}
+
+// A FIFO met by the real program, given on its command line and chosen in the save dialog: the
+// message comes at once instead of a program that hangs, and the FIFO stays a FIFO.
+TEST_F(EndToEnd, AFifoOnTheCommandLineOrChosenInTheSaveDialogIsRefusedAtOnce) {
+    const std::filesystem::path fifo = m_folder / "books" / "fifo.sc1";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+
+    // The book cannot be opened, so the program says so and ends, as for any such book.
+    const std::string strRefused = Start({fifo.string()}, "zokel");
+    ASSERT_FALSE(strRefused.empty()) << "no message for the FIFO: the program waits on it";
+    m_desktop.Picture("fifo-on-the-command-line");
+    m_desktop.Focus(strRefused);
+    m_desktop.Keys({"Return"});
+    EXPECT_NE(WaitForExit(), -1) << "the program did not end after the message";
+
+    // "ﾌｧｲﾙ(&F)", then "名前を付けて保存(&A)..." by its letter, the FIFO's name, and "Replace"
+    // in GTK's question whether to replace what is there.
+    const std::string strMain = Start({}, "無題 - Zokel");
+    ASSERT_FALSE(strMain.empty());
+    ASSERT_NO_FATAL_FAILURE(ChooseFromMenu(strMain, "alt+f", 0, "a", ""));
+    const std::string strSave = m_desktop.WaitForWindow("名前を付けて保存");
+    ASSERT_FALSE(strSave.empty()) << "no save dialog";
+    m_desktop.Focus(strSave);
+    m_desktop.Keys({"ctrl+a"});
+    m_desktop.Type(fifo.filename().string());
+    m_desktop.Keys({"Return"});
+    m_desktop.Picture("save-as-fifo");
+    m_desktop.Keys({"alt+r"});
+    std::string strMessage = m_desktop.WaitForWindow("zokel");
+    ASSERT_FALSE(strMessage.empty()) << "no message for the FIFO: the save waits on it";
+    m_desktop.Picture("save-as-fifo-refused");
+    m_desktop.Focus(strMessage);
+    m_desktop.Keys({"Return"});
+    EXPECT_TRUE(m_desktop.WaitUntilGone(strMessage));
+    EXPECT_FALSE(m_desktop.WaitForWindow("無題 - Zokel").empty()) << "the book is still new";
+    struct stat st;
+    ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(std::vector<std::filesystem::path>(
+                  std::filesystem::directory_iterator(m_folder / "books"), {}),
+              std::vector<std::filesystem::path>{fifo})
+        << "no temporary file left";
+    Quit(strMain);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "support/Cp932.h"
 #include "support/FailingFileSystem.h"
 #include "support/FileBytes.h"
+#include "support/LastOf.h"
 #include "support/TempFolder.h"
 #include "tools/CListExporter.h"
 #include "view/ZokelViewFixture.h"
@@ -64,8 +65,8 @@ class ExportTest : public ZokelViewFixture {
         m_toolkit.ClickButton(IDOK);
     }
     void StartExport(const char* pszName) { StartExport(Cp932(pszName), FolderText()); }
-    std::string LastMessage() { return Utf8(m_toolkit.GetMessageBoxes().back().strText); }
-    UINT LastMessageType() { return m_toolkit.GetMessageBoxes().back().nType; }
+    std::string LastMessage() { return Utf8(LastOf(m_toolkit.GetMessageBoxes()).strText); }
+    UINT LastMessageType() { return LastOf(m_toolkit.GetMessageBoxes()).nType; }
     CString PathOf(const char* pszName) {
         return CodePage::TextToPath(FolderText() + CString("/") + Cp932(pszName));
     }
@@ -336,22 +337,39 @@ TEST_F(ExportTest, AFileThatCannotBeCreatedIsReportedWithItsCause) {
     EXPECT_EQ(m_folder.FileNames(), std::vector<std::string>{"held.csv"});
 }
 
-// A write that fails leaves no file behind, not even the part of the list written before.
-TEST_F(ExportTest, AFailedWriteIsReportedOnceAsAFullDisk) {
+// A write that fails leaves no file behind, not even the part of the list written before. The
+// message names the cause the system gave: only a disk that is full is reported as full.
+TEST_F(ExportTest, AFailedWriteIsReportedOnceWithItsOwnCause) {
     ShowBook({kYamada, kSuzuki});
-    FailingFileSystem fs;
-    fs.Fail(FailingFileSystem::write, EIO);
-    StartExport("full.csv");
-    m_toolkit.AnswerMessageBox(IDOK);
-
-    m_toolkit.Play();
-
-    ASSERT_EQ(m_toolkit.GetMessageBoxes().size(), 1u);
-    EXPECT_EQ(
-        LastMessage(),
-        Utf8(CFileException(CFileException::diskFull, 0, PathOf("full.csv")).GetErrorMessage()));
-    EXPECT_EQ(LastMessageType(), static_cast<UINT>(MB_OK | MB_ICONSTOP));
-    EXPECT_TRUE(m_folder.FileNames().empty());
+    struct Case {
+        FailingFileSystem::Call call;
+        int nErrno;
+        int nCause;
+    };
+    const Case cases[] = {
+        {FailingFileSystem::write, EIO, CFileException::hardIO},
+        {FailingFileSystem::write, ENOSPC, CFileException::diskFull},
+        {FailingFileSystem::write, EDQUOT, CFileException::diskFull},
+        {FailingFileSystem::write, EOVERFLOW, CFileException::genericException},
+        {FailingFileSystem::fsync, EIO, CFileException::hardIO},
+        {FailingFileSystem::close, ENOSPC, CFileException::diskFull},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.call) + ", errno " + std::to_string(c.nErrno));
+        const size_t nShownBefore = m_toolkit.GetMessageBoxes().size();
+        {
+            FailingFileSystem fs;
+            fs.Fail(c.call, c.nErrno);
+            StartExport("out.csv");
+            m_toolkit.AnswerMessageBox(IDOK);
+            m_toolkit.Play();
+        }
+        ASSERT_EQ(m_toolkit.GetMessageBoxes().size(), nShownBefore + 1);
+        EXPECT_EQ(LastMessage(),
+                  Utf8(CFileException(c.nCause, c.nErrno, PathOf("out.csv")).GetErrorMessage()));
+        EXPECT_EQ(LastMessageType(), static_cast<UINT>(MB_OK | MB_ICONSTOP));
+        EXPECT_TRUE(m_folder.FileNames().empty());
+    }
 }
 
 // The list replaces an existing file as a new one: whoever could read or write the old file
@@ -406,6 +424,61 @@ TEST_F(ExportTest, EnterInABoxMovesOnAndOnOkRunsTheChecks) {
     EXPECT_EQ(focus, (std::vector<int>{IDC_EXPORT_FILENAME, IDC_EXPORT_FOLDER, IDC_EXPORT_BROWSE,
                                        IDOK, IDC_EXPORT_FILENAME}));
     EXPECT_EQ(LastMessage(), "ファイル名を指定して下さい。");
+}
+
+TEST_F(ExportTest, ANameOrFolderTheCodePageCannotHoldIsNamedBeforeThePathIsLookedAt) {
+    struct Case {
+        const char* pszStory;
+        const char* pszName;
+        std::string folder;
+        const char* pszMessage;
+        const char* pszNamed;
+        int nFocus;
+    };
+    const std::string folder = Utf8(FolderText());
+    const char kCannot[] = "次の文字は保存できません: ";
+    const Case cases[] = {
+        {"a name that would be the existing ??.csv", "명단.csv", folder, kCannot, "명단",
+         IDC_EXPORT_FILENAME},
+        {"before the extension is looked at", "명단", folder, kCannot, "명단", IDC_EXPORT_FILENAME},
+        {"the folder", "list.csv", folder + "/한국", kCannot, "한국", IDC_EXPORT_FOLDER},
+        {"an empty name is asked for first", "", folder + "/한국", "ファイル名を指定して下さい。",
+         "", IDC_EXPORT_FILENAME},
+    };
+    ShowBook({kYamada});
+    WriteFileBytes(PathOf("??.csv"), Hex("4f 4c 44"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszStory);
+        OpenExport();
+        m_toolkit.TypeTextInto(IDC_EXPORT_FILENAME, c.pszName);
+        m_toolkit.TypeTextInto(IDC_EXPORT_FOLDER, c.folder.c_str());
+        m_toolkit.ClickButton(IDOK);
+        m_toolkit.AnswerMessageBox(IDOK);
+        m_toolkit.Inspect([&](CDialog&) { EXPECT_EQ(FocusedId(), c.nFocus); });
+        m_toolkit.ClickButton(IDCANCEL);
+        m_toolkit.Play();
+        EXPECT_EQ(LastMessage(), c.pszMessage);
+        EXPECT_EQ(m_toolkit.GetMessageBoxes().back().strUnicodeTail, c.pszNamed);
+        EXPECT_EQ(LastMessageType(), UINT{MB_OK | MB_ICONEXCLAMATION});
+        EXPECT_TRUE(m_toolkit.ScriptFinished());
+    }
+    EXPECT_EQ(m_folder.FileNames(), std::vector<std::string>{"??.csv"});
+    EXPECT_EQ(ReadFileBytes(PathOf("??.csv")), Hex("4f 4c 44"));
+}
+
+TEST_F(ExportTest, AChosenFolderLeavesTheTypedNameStillRefused) {
+    ShowBook({kYamada});
+    OpenExport();
+    m_toolkit.TypeTextInto(IDC_EXPORT_FILENAME, "명단.csv");
+    m_toolkit.ClickButton(IDC_EXPORT_BROWSE);
+    m_toolkit.PickFolder(m_folder.GetPath());
+    m_toolkit.ClickButton(IDOK);
+    m_toolkit.AnswerMessageBox(IDOK);
+    m_toolkit.ClickButton(IDCANCEL);
+    m_toolkit.Play();
+
+    EXPECT_EQ(m_toolkit.GetMessageBoxes().back().strUnicodeTail, "명단");
+    EXPECT_TRUE(m_folder.FileNames().empty());
 }
 
 TEST_F(ExportTest, TheBrowserFillsTheFolderBoxOnlyWhenAFolderIsChosen) {

@@ -4,6 +4,7 @@
 // bytes; paths are the file system's own bytes.
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "framework/base/CString.h"
@@ -41,6 +42,8 @@ enum : DWORD {
 
 struct MessageBoxRequest {
     CString strText;
+    // Shown right after strText: characters that no code page 932 text can carry (UTF-8).
+    std::string strUnicodeTail;
     CString strCaption;
     UINT nType = MB_OK;  // buttons | icon
 };
@@ -172,7 +175,9 @@ class Toolkit {
     // dialog, the range into Flags (PD_PAGENUMS) and nFromPage/nToPage. FALSE on cancel.
     virtual BOOL RunPrintDialog(PRINTDLG& pd);
     // Prints the request's pages on its printer without a dialog, calling back the source.
-    // Input is processed between pages (so a progress dialog can be cancelled).
+    // Input is processed between pages (so a progress dialog can be cancelled). A job for a
+    // port "FILE:<path>" whose file cannot be made or written throws CFileException with the
+    // cause and the path.
     virtual PrintJobResult PrintDocument(const PrintJobRequest& request, PrintPageSource& source);
     // Shows the print preview until the user closes it or presses its print button; pages are
     // drawn through the source as they are shown.
