@@ -24,6 +24,9 @@ class CountingSurface : public DrawingSurface {
         m_nTexts += 1;
         m_nBytes += strText.GetLength();
     }
+    int GetTextWidth(const CFont& font, const CString& strText) override {
+        return strText.GetLength() * font.GetLogFont().lfHeight / 2;
+    }
     void Line(int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/) override { m_nLines += 1; }
     int GetDeviceCaps(int /*nIndex*/) const override { return 360; }
 
@@ -65,7 +68,13 @@ void PreparePrinting(benchmark::State& state) {
     state.counters["pages"] = book.m_pView->m_nPageCount;
 }
 
-BENCHMARK(PrintPage)->Arg(100)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PreparePrinting)->Arg(100)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PrintPage)->Arg(100)->Arg(1'000)->Arg(100'000)->Arg(1'000'000)->Unit(
+    benchmark::kMicrosecond);
+BENCHMARK(PreparePrinting)
+    ->Arg(100)
+    ->Arg(1'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

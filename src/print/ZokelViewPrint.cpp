@@ -1,6 +1,7 @@
 // The printed address list: a ruled table of m_nRowsPerPage records a page, in printer dots.
 // Every position is a fixed number of dots; only the line heights come from the fonts as the
 // printer realises them.
+#include <algorithm>
 #include <array>
 
 #include "data/CPersonRecord.h"
@@ -32,9 +33,20 @@ constexpr FontStyle kBodyFont{70, FW_NORMAL, FALSE};
 constexpr int kTitleY = 10;
 constexpr int kTitleX = 700;
 constexpr int kFooterY = 2780;
+// Where each text of the head and of the page number line starts.
+constexpr int kDateLabelX = 2200;
+constexpr int kDateX = 2500;
+constexpr int kTimeLabelX = 3000;
+constexpr int kTimeX = 3400;
+constexpr int kPageLabelX = 1700;
+constexpr int kPageX = 2000;
+constexpr int kSlashX = 2070;
+constexpr int kPageCountX = 2150;
 constexpr int kRuleLeft = 15;
 constexpr int kRuleRight = 4000;
 constexpr int kRowGap = 30;  // between a row's line and the next row's
+// The least room a text leaves before the next text or rule on its line.
+constexpr int kClearance = 10;
 
 struct Column {
     const char* pszHeading;
@@ -74,14 +86,18 @@ const FixedTexts& Texts() {
     return texts;
 }
 
+void CreateTableFont(CFont& font, const FontStyle& style, int nWidth) {
+    font.CreateFont(style.nHeight, nWidth, 0, 0, style.nWeight, FALSE,
+                    static_cast<BYTE>(style.bUnderline), FALSE, SHIFTJIS_CHARSET,
+                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                    DEFAULT_PITCH | FF_DONTCARE, Texts().strFace);
+}
+
 // A font of the table, selected while it lives; the font selected before comes back after.
 class SelectedFont {
   public:
-    SelectedFont(CDC& dc, const FontStyle& style) : m_dc(dc) {
-        m_font.CreateFont(style.nHeight, 0, 0, 0, style.nWeight, FALSE,
-                          static_cast<BYTE>(style.bUnderline), FALSE, SHIFTJIS_CHARSET,
-                          OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                          DEFAULT_PITCH | FF_DONTCARE, Texts().strFace);
+    SelectedFont(CDC& dc, const FontStyle& style) : m_dc(dc), m_style(style) {
+        CreateTableFont(m_font, style, 0);
         m_pOldFont = m_dc.SelectObject(&m_font);
     }
     SelectedFont(const SelectedFont&) = delete;
@@ -98,8 +114,39 @@ class SelectedFont {
         return metrics.tmHeight + metrics.tmExternalLeading;
     }
 
+    // The text at (x, y), as it is when it ends clear of nLimit (the next text or rule on its
+    // line); otherwise narrowed across, in a font of a smaller average width, until it does.
+    void TextOutBefore(int x, int y, const CString& strText, int nLimit) {
+        const int nRoom = nLimit - kClearance - x;
+        const int nWidth = m_dc.GetTextExtent(strText).cx;
+        if (nWidth <= nRoom || nRoom <= 0) {
+            m_dc.TextOut(x, y, strText);
+            return;
+        }
+        TEXTMETRIC metrics;
+        m_dc.GetTextMetrics(&metrics);
+        CFont narrow;
+        // Rounded down, and again while the device's rounding leaves it too wide.
+        int nAverage =
+            static_cast<int>(static_cast<long long>(metrics.tmAveCharWidth) * nRoom / nWidth);
+        for (;;) {
+            CreateTableFont(narrow, m_style, std::max(nAverage, 1));
+            m_dc.SelectObject(&narrow);
+            if (nAverage <= 1 || m_dc.GetTextExtent(strText).cx <= nRoom) {
+                break;
+            }
+            m_dc.SelectObject(&m_font);
+            narrow.DeleteObject();
+            --nAverage;
+        }
+        m_dc.TextOut(x, y, strText);
+        m_dc.SelectObject(&m_font);
+        narrow.DeleteObject();
+    }
+
   private:
     CDC& m_dc;
+    FontStyle m_style;
     CFont m_font;
     CFont* m_pOldFont = nullptr;
 };
@@ -151,16 +198,16 @@ void CZokelView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
     {
         SelectedFont font(dc, kTitleFont);
         nTitleHeight = font.LineHeight();
-        dc.TextOut(kTitleX, kTitleY, Texts().strTitle);
+        font.TextOutBefore(kTitleX, kTitleY, Texts().strTitle, kDateLabelX);
     }
     {
         SelectedFont font(dc, kStampFont);
         // The stamp's line ends where the title's line ends.
         const int y = kTitleY + nTitleHeight - font.LineHeight();
-        dc.TextOut(2200, y, Texts().strDate);
-        dc.TextOut(2500, y, m_strPrintDate);
-        dc.TextOut(3000, y, Texts().strTime);
-        dc.TextOut(3400, y, m_strPrintTime);
+        font.TextOutBefore(kDateLabelX, y, Texts().strDate, kDateX);
+        font.TextOutBefore(kDateX, y, m_strPrintDate, kTimeLabelX);
+        font.TextOutBefore(kTimeLabelX, y, Texts().strTime, kTimeX);
+        font.TextOutBefore(kTimeX, y, m_strPrintTime, kRuleRight);
     }
     const int nTopRule = nTitleHeight + 40;
     int nHeadingHeight = 0;
@@ -168,7 +215,8 @@ void CZokelView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
         SelectedFont font(dc, kHeadingFont);
         nHeadingHeight = font.LineHeight();
         for (size_t i = 0; i < kColumns.size(); ++i) {
-            dc.TextOut(kColumns[i].x, nTitleHeight + 60, Texts().headings[i]);
+            font.TextOutBefore(kColumns[i].x, nTitleHeight + 60, Texts().headings[i],
+                               kVerticalRules[i + 1]);
         }
         DrawRule(dc, kRuleLeft, nTopRule, kRuleRight, nTopRule);
         const int nHeadingRule = nTitleHeight + nHeadingHeight + 70;
@@ -187,8 +235,9 @@ void CZokelView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
                 break;
             }
             const CPersonRecord& record = *records.GetRecord(nIndex);
-            for (const Column& column : kColumns) {
-                dc.TextOut(column.x, y, (record.*column.pGetText)());
+            for (size_t c = 0; c < kColumns.size(); ++c) {
+                body.TextOutBefore(kColumns[c].x, y, (record.*kColumns[c].pGetText)(),
+                                   kVerticalRules[c + 1]);
             }
             nLastRule = y + nRowPitch - 10;
             DrawRule(dc, kRuleLeft, nLastRule, kRuleRight, nLastRule);
@@ -197,10 +246,10 @@ void CZokelView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
         for (const int x : kVerticalRules) {
             DrawRule(dc, x, nTopRule, x, nLastRule);
         }
-        dc.TextOut(1700, kFooterY, Texts().strPage);
-        dc.TextOut(2000, kFooterY, Number(nPage));
-        dc.TextOut(2070, kFooterY, "/");
-        dc.TextOut(2150, kFooterY, Number(m_nPageCount));
+        body.TextOutBefore(kPageLabelX, kFooterY, Texts().strPage, kPageX);
+        body.TextOutBefore(kPageX, kFooterY, Number(nPage), kSlashX);
+        body.TextOutBefore(kSlashX, kFooterY, "/", kPageCountX);
+        body.TextOutBefore(kPageCountX, kFooterY, Number(m_nPageCount), kRuleRight);
     }
     // The base class draws with the font that was selected before the table.
     CListView::OnPrint(pDC, pInfo);

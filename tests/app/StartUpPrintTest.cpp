@@ -65,6 +65,7 @@ TEST_F(StartUpPrintTest, APrinterThatCannotBeOpenedIsReportedAndNothingIsPrinted
     EXPECT_EQ(m_toolkit.GetPrintJobs()[0].result, PrintJobResult::failedToStart);
     EXPECT_TRUE(m_toolkit.GetPrintJobs()[0].pages.empty());
     EXPECT_TRUE(Frame().IsWindowEnabled()) << "the main window is not left disabled";
+    EXPECT_NE(m_app->ExitInstance(), 0) << "the caller learns that nothing was printed";
 }
 
 }  // namespace

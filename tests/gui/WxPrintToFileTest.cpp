@@ -18,6 +18,7 @@
 #include "framework/ui/CFont.h"
 #include "framework/ui/DrawingSurface.h"
 #include "gui/support/DialogScript.h"
+#include "gui/support/GtkPrintDialogUser.h"
 #include "gui/support/GtkWidgets.h"
 #include "gui/support/PdfTools.h"
 #include "support/FifoWatchdog.h"
@@ -28,7 +29,6 @@
 #include <gtk/gtk.h>
 #include <wx/gtk/print.h>
 #include <wx/printdlg.h>
-#include <wx/timer.h>
 
 namespace {
 
@@ -313,49 +313,6 @@ TEST_F(WxPrintToFile, ThePrinterSetupNeverChoosesAFile) {
 
 // --- GTK's own print dialog, on the screen ------------------------------------------------------
 
-// GTK's print dialog once it is on the screen with a printer selected.
-GtkDialog* ShownGtkPrintDialog() {
-    GList* pWindows = gtk_window_list_toplevels();
-    GtkDialog* pFound = nullptr;
-    for (GList* p = pWindows; p != nullptr; p = p->next) {
-        if (G_TYPE_CHECK_INSTANCE_TYPE(p->data, g_type_from_name("GtkPrintUnixDialog")) &&
-            gtk_widget_get_visible(GTK_WIDGET(p->data))) {
-            pFound = GTK_DIALOG(p->data);
-        }
-    }
-    g_list_free(pWindows);
-    GObject* pPrinter = nullptr;
-    if (pFound != nullptr) {
-        g_object_get(pFound, "selected-printer", &pPrinter, nullptr);
-    }
-    if (pPrinter == nullptr) {
-        return nullptr;
-    }
-    g_object_unref(pPrinter);
-    return pFound;
-}
-
-// Presses the dialog's button for the response once the dialog is ready for it.
-class PressInGtkPrintDialog {
-  public:
-    explicit PressInGtkPrintDialog(GtkResponseType response) {
-        m_timer.Bind(wxEVT_TIMER, [this, response](wxTimerEvent&) {
-            GtkDialog* pDialog = ShownGtkPrintDialog();
-            GtkWidget* pButton = pDialog != nullptr
-                                     ? gtk_dialog_get_widget_for_response(pDialog, response)
-                                     : nullptr;
-            if (pButton != nullptr && gtk_widget_is_sensitive(pButton)) {
-                m_timer.Stop();
-                gtk_button_clicked(GTK_BUTTON(pButton));
-            }
-        });
-        m_timer.Start(100);
-    }
-
-  private:
-    wxTimer m_timer;
-};
-
 // The user presses Ctrl+P: GTK's dialog offers its file printer with the file last chosen
 // and the page asked for, the user presses Print and the job writes the PDF; GTK itself
 // writes nothing. Cancel in the same dialog is a cancel.
@@ -369,12 +326,12 @@ TEST_F(WxPrintToFile, InGtksOwnDialogPrintToFileThenPrintWritesThePdf) {
     m_pd.nFromPage = 2;
     m_pd.nToPage = 2;
     {
-        PressInGtkPrintDialog cancel(GTK_RESPONSE_CANCEL);
+        GtkPrintDialogUser cancel(GTK_RESPONSE_CANCEL);
         EXPECT_FALSE(m_toolkit.RunPrintDialog(m_pd));
         EXPECT_EQ(m_pd.hDevNames->strOutput, "");
     }
     {
-        PressInGtkPrintDialog print(GTK_RESPONSE_OK);
+        GtkPrintDialogUser print(GTK_RESPONSE_OK);
         ASSERT_TRUE(m_toolkit.RunPrintDialog(m_pd));
     }
     const fs::path pdf = m_folder / "from the dialog.pdf";

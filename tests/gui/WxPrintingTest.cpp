@@ -123,19 +123,28 @@ class WxPrinting : public ::testing::Test {
 
 // --- PDF files ---------------------------------------------------------------------------------
 
-TEST_F(WxPrinting, AFilePortWritesTheChosenPagesOnA4InTheSettingsOrientation) {
+TEST_F(WxPrinting, AFilePortWritesTheChosenPagesOnTheSettingsPaperInItsOrientation) {
     struct Case {
+        const char* pszPaper;
+        short nPaper;
         short nOrientation;
         double dWidth;
         double dHeight;
     };
-    for (const Case& c :
-         {Case{DMORIENT_LANDSCAPE, 841.89, 595.28}, Case{DMORIENT_PORTRAIT, 595.28, 841.89}}) {
-        SCOPED_TRACE(c.nOrientation == DMORIENT_LANDSCAPE ? "landscape" : "portrait");
+    const Case cases[] = {
+        {"A4 landscape", DMPAPER_A4, DMORIENT_LANDSCAPE, 841.89, 595.28},
+        {"A4 portrait", DMPAPER_A4, DMORIENT_PORTRAIT, 595.28, 841.89},
+        {"A3 landscape", DMPAPER_A3, DMORIENT_LANDSCAPE, 1190.55, 841.89},
+        {"A5 portrait", DMPAPER_A5, DMORIENT_PORTRAIT, 419.53, 595.28},
+        {"Letter landscape", DMPAPER_LETTER, DMORIENT_LANDSCAPE, 792, 612},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszPaper);
         const fs::path pdf = m_folder / "range.pdf";
         RuledPages pages;
-        EXPECT_EQ(m_toolkit.PrintDocument(FileJob(pdf, c.nOrientation, 2, 3), pages),
-                  PrintJobResult::printed);
+        PrintJobRequest request = FileJob(pdf, c.nOrientation, 2, 3);
+        request.hDevMode->dmPaperSize = c.nPaper;
+        EXPECT_EQ(m_toolkit.PrintDocument(request, pages), PrintJobResult::printed);
 
         EXPECT_EQ(pages.m_calls, (std::vector<std::string>{"begin", "page 2", "page 3", "end"}));
         EXPECT_EQ(PdfPageCount(pdf), 2);
@@ -150,31 +159,33 @@ TEST_F(WxPrinting, AFilePortWritesTheChosenPagesOnA4InTheSettingsOrientation) {
     }
 }
 
-TEST_F(WxPrinting, TextAndRulesLandOnTheirDotsCountedFromTheSheetsCorner) {
+// A file has the margins of an office printer: a sixth of an inch, 60 dots, on each side.
+TEST_F(WxPrinting, TextAndRulesLandOnTheirDotsCountedFromThePrintableAreasCorner) {
     const fs::path pdf = m_folder / "dots.pdf";
     RuledPages pages;
     ASSERT_EQ(m_toolkit.PrintDocument(FileJob(pdf, DMORIENT_LANDSCAPE, 1, 1), pages),
               PrintJobResult::printed);
 
-    // The text's cell has its top-left corner at (700, 10) dots: 140 by 2 points.
+    // The text's cell has its top-left corner at (700, 10) dots from the printable area's
+    // corner: 152 by 14 points from the sheet's.
     const std::vector<PdfWord> words = PdfWords(pdf, 1);
     ASSERT_EQ(words.size(), 1u);
     EXPECT_EQ(words[0].strText, "ページ1");
-    EXPECT_NEAR(words[0].dLeft, 700 / 5.0, 1.0);
-    EXPECT_NEAR(words[0].dTop, 10 / 5.0, 1.5);
+    EXPECT_NEAR(words[0].dLeft, (60 + 700) / 5.0, 1.0);
+    EXPECT_NEAR(words[0].dTop, (60 + 10) / 5.0, 1.5);
 
     // At 360 dots per inch a pixel is a dot: the rules are on their dots, one dot wide.
     const wxImage page = RenderPdfPage(pdf.string(), 1, 360);
     ASSERT_TRUE(page.IsOk());
     EXPECT_NEAR(page.GetWidth(), 4209, 1);
     EXPECT_NEAR(page.GetHeight(), 2976, 1);
-    for (int x = 10; x <= 20; ++x) {
-        EXPECT_EQ(IsDark(page, x, 1000), x == 15) << "x " << x;
+    for (int x = 70; x <= 80; ++x) {
+        EXPECT_EQ(IsDark(page, x, 1000), x == 75) << "x " << x;
     }
-    for (int y = 95; y <= 105; ++y) {
-        EXPECT_EQ(IsDark(page, 2000, y), y == 100) << "y " << y;
+    for (int y = 155; y <= 165; ++y) {
+        EXPECT_EQ(IsDark(page, 2000, y), y == 160) << "y " << y;
     }
-    EXPECT_FALSE(IsDark(page, 15, 2720)) << "the rule ends at 2700";
+    EXPECT_FALSE(IsDark(page, 75, 2780)) << "the rule ends at 2700";
 }
 
 TEST_F(WxPrinting, ACancelledOrBrokenJobEndsTheSourceAndLeavesTheOldFileAsItWas) {
@@ -247,9 +258,9 @@ TEST_F(WxPrinting, AFileThatCannotBeCreatedThrowsItsCauseUnderItsPath) {
 // --- the page loop wx drives ------------------------------------------------------------------
 
 // wx's print loop as it drives a printout, on an A4 landscape "printer" of 100 dots per inch
-// that draws into a bitmap: the source is begun once, sees each page fitted to the whole
-// sheet, and its cancel ends the job.
-TEST(WxPrintoutTest, APrinterPageShowsTheLayoutsDotsOnTheWholeSheetUntilTheSourceCancels) {
+// that draws into a bitmap: the source is begun once, sees each page at 360 dots per inch
+// from the corner of the printable area, and its cancel ends the job.
+TEST(WxPrintoutTest, APrinterPageShowsTheLayoutsDotsFromThePrintableAreaUntilTheSourceCancels) {
     const wxSize sheetPixels(1169, 827);
     wxBitmap sheet(sheetPixels);
     wxMemoryDC dc(sheet);
@@ -276,10 +287,11 @@ TEST(WxPrintoutTest, APrinterPageShowsTheLayoutsDotsOnTheWholeSheetUntilTheSourc
     EXPECT_NEAR(pages.m_beginMetrics.tmHeight, 70, 4);
     dc.SelectObject(wxNullBitmap);
     const wxImage image = sheet.ConvertToImage();
-    // The rule at x 15 of 4209 dots, a third of a pixel wide, greys the pixel 4 from the
+    // Without a printer's margins, a file's: the rule at x 15 dots from the printable area,
+    // 75 of the sheet's 4209 dots, a third of a pixel wide, greys the pixel 21 from the
     // sheet's edge and no other.
-    for (int x = 0; x <= 10; ++x) {
-        EXPECT_EQ(image.GetRed(x, 400) < 250, x == 4) << "x " << x;
+    for (int x = 15; x <= 25; ++x) {
+        EXPECT_EQ(image.GetRed(x, 400) < 250, x == 21) << "x " << x;
     }
 }
 
@@ -463,7 +475,7 @@ TEST(WxPrintSurfaceTest, FontCellsHaveTheHeightAskedForOnEveryDevice) {
         wxBitmap bitmap(1200, 800);
         wxMemoryDC dc(bitmap);
         dc.SetUserScale(dScale, dScale);
-        WxPrintSurface surface(dc, WxPageGeometry::A4Dots(true));
+        WxPrintSurface surface(dc, WxPageGeometry::Dots(WxPageGeometry::A4(true)));
         EXPECT_EQ(surface.GetDeviceCaps(LOGPIXELSX), 360);
         EXPECT_EQ(surface.GetDeviceCaps(LOGPIXELSY), 360);
         EXPECT_EQ(surface.GetDeviceCaps(HORZRES), 4209);
@@ -497,7 +509,7 @@ TEST(WxLandscapeShiftTest, OnlyTheReleaseWithTheFaultIsCorrected) {
 // A sheet whose page starts 7.87 mm to the right of the sheet's corner, as 3.2.2 prints it:
 // after the correction the rule at x 15 dots is 15 dots (3 points) from the sheet's edge.
 TEST(WxLandscapeShiftTest, TheCorrectionPutsThePageOnTheSheetsCorner) {
-    const WxPageGeometry::SizeInPoints sheet = WxPageGeometry::A4Points(true);
+    const WxPageGeometry::SizeInPoints sheet = WxPageGeometry::Points(WxPageGeometry::A4(true));
     cairo_surface_t* pSheet = cairo_image_surface_create(
         CAIRO_FORMAT_RGB24, static_cast<int>(sheet.dWidth), static_cast<int>(sheet.dHeight));
     cairo_t* pCairo = cairo_create(pSheet);
@@ -508,7 +520,7 @@ TEST(WxLandscapeShiftTest, TheCorrectionPutsThePageOnTheSheetsCorner) {
     {
         wxGCDC dc(wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(pCairo));
         dc.SetUserScale(72.0 / 360, 72.0 / 360);
-        WxLandscapeShift::Correct(dc, WxPageGeometry::A4Dots(true));
+        WxLandscapeShift::Correct(dc, WxPageGeometry::Dots(WxPageGeometry::A4(true)));
         dc.SetPen(wxPen(*wxBLACK, 5));
         dc.DrawLine(15, 100, 15, 2700);
     }
@@ -542,6 +554,37 @@ class WxPreview : public WxPrinting {
         return *dynamic_cast<WxPrintPreview*>(frame.GetControlBar()->GetPrintPreview());
     }
 };
+
+// The preview's page has the shape of the settings' paper in its orientation.
+TEST_F(WxPreview, ThePageHasTheSettingsPaper) {
+    struct Case {
+        const char* pszPaper;
+        short nPaper;
+        short nOrientation;
+        double dRatio;  // width by height
+    };
+    const Case cases[] = {
+        {"A4 landscape", DMPAPER_A4, DMORIENT_LANDSCAPE, 297.0 / 210},
+        {"A5 portrait", DMPAPER_A5, DMORIENT_PORTRAIT, 148.0 / 210},
+        {"Letter landscape", DMPAPER_LETTER, DMORIENT_LANDSCAPE, 279.4 / 215.9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszPaper);
+        RuledPages pages;
+        double dRatio = 0;
+        PreviewScript script({[&](wxPreviewFrame& frame) {
+            const wxSize page = Preview(frame).OnePagePixels(*Preview(frame).GetCanvas());
+            dRatio = static_cast<double>(page.x) / page.y;
+            PressPreviewButton(frame, wxID_PREVIEW_CLOSE);
+        }});
+        PrintPreviewRequest request = Request(1);
+        request.hDevMode->dmPaperSize = c.nPaper;
+        request.hDevMode->dmOrientation = c.nOrientation;
+        m_toolkit.RunPrintPreview(request, pages);
+        EXPECT_TRUE(script.Finished());
+        EXPECT_NEAR(dRatio, c.dRatio, 0.01);
+    }
+}
 
 TEST_F(WxPreview, TheUserPagesOnSwitchesToTwoPagesAndCloses) {
     RuledPages pages;

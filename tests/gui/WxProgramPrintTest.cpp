@@ -23,7 +23,9 @@
 #include "gui/support/DialogScript.h"
 #include "gui/support/PdfTools.h"
 #include "gui/support/PreviewScript.h"
+#include "gui/support/PrintedBooks.h"
 #include "gui/support/Screenshot.h"
+#include "gui/support/TableOverlapCheck.h"
 #include "gui/support/WxLoop.h"
 #include "gui/support/ZokelWindowApp.h"
 #include "support/FullDisk.h"
@@ -165,26 +167,61 @@ TEST_F(WxProgramPrint, PrintingABookToAFileWritesItsTwoPagesAsAnA4LandscapePdf) 
     EXPECT_TRUE(HasWord(second, "太郎25"));
     EXPECT_FALSE(HasWord(second, "太郎1"));
 
-    // At 90 dots per inch a pixel is 4 of the layout's dots: everything lies between the
+    // At 90 dots per inch a pixel is 4 of the layout's dots, which count from the corner of
+    // the printable area, 60 dots (4.2 mm) in from each edge: everything lies between the
     // left rule (x 15) and the right one (x 4000), the title (y 10) and the page number line
-    // (y 2780), well inside the sheet.
+    // (y 2780), and at least 4.2 mm inside the sheet, which an office printer prints whole.
+    constexpr int kMargin = 60;
     const wxImage page = RenderPdfPage(pdf.string(), 1, 90);
     ASSERT_TRUE(page.IsOk());
     const Box dark = DarkPixels(page);
-    EXPECT_GE(dark.nLeft, 15 / 4 - 1);
-    EXPECT_LE(dark.nLeft, 15 / 4 + 1);
-    EXPECT_LE(dark.nRight, 4000 / 4 + 1);
-    EXPECT_GE(dark.nTop, 10 / 4 - 1);
-    EXPECT_LE(dark.nBottom, (2780 + 80) / 4);
+    EXPECT_GE(dark.nLeft, (kMargin + 15) / 4 - 1);
+    EXPECT_LE(dark.nLeft, (kMargin + 15) / 4 + 1);
+    EXPECT_LE(dark.nRight, (kMargin + 4000) / 4 + 1);
+    EXPECT_GE(dark.nTop, (kMargin + 10) / 4 - 1);
+    EXPECT_LE(dark.nBottom, (kMargin + 2780 + 80) / 4);
+    EXPECT_LE(dark.nRight, page.GetWidth() - kMargin / 4);
+    EXPECT_LE(dark.nBottom, page.GetHeight() - kMargin / 4);
 
-    // At 360 dots per inch a pixel is a dot: the left rule is at x 15, and on the last page
-    // it ends at the rule under the one row there.
+    // At 360 dots per inch a pixel is a dot: the left rule is at x 15 of the printable area,
+    // and on the last page it ends at the rule under the one row there.
     const wxImage last = RenderPdfPage(pdf.string(), 2, 360);
     ASSERT_TRUE(last.IsOk());
-    const int nRowY = 400;  // inside the first row: below the headings' rule, above its own
-    EXPECT_TRUE(IsDark(last, 15, nRowY) || IsDark(last, 14, nRowY) || IsDark(last, 16, nRowY));
-    EXPECT_FALSE(IsDark(last, 10, nRowY));
-    EXPECT_FALSE(IsDark(last, 15, 1000)) << "the rules go no further than the last row";
+    const int nRuleX = kMargin + 15;
+    const int nRowY = kMargin + 400;  // inside the first row: below the headings' rule
+    EXPECT_TRUE(IsDark(last, nRuleX, nRowY) || IsDark(last, nRuleX - 1, nRowY) ||
+                IsDark(last, nRuleX + 1, nRowY));
+    EXPECT_FALSE(IsDark(last, nRuleX - 5, nRowY));
+    EXPECT_FALSE(IsDark(last, nRuleX, kMargin + 1000))
+        << "the rules go no further than the last row";
+}
+
+// Books of typical Japanese data and of 60-byte texts in every column, printed into files:
+// every text stays inside its column and clear of its neighbours and of the rules.
+TEST_F(WxProgramPrint, NoTextRunsIntoTheNextOrAcrossARule) {
+    struct Case {
+        const char* pszWhat;
+        std::vector<PrintedPerson> people;
+    };
+    const Case cases[] = {
+        {"realistic", RealisticPeople(49)},
+        {"60-byte texts", LongTextPeople(49)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        const fs::path book = m_folder / "住所録.sc1";
+        ASSERT_TRUE(WritePrintedBook(book, c.people));
+        const fs::path pdf = m_folder / "印刷.pdf";
+        const std::string strCommand = "timeout 20 " + Quoted(ProgramPath()) + " -pt " +
+                                       Quoted(book.string()) + " '' '' " +
+                                       Quoted("FILE:" + pdf.string());
+        ASSERT_EQ(std::system(strCommand.c_str()), 0) << strCommand;
+        ASSERT_EQ(PdfPageCount(pdf), 3);
+        for (int nPage = 1; nPage <= 3; ++nPage) {
+            SCOPED_TRACE("page " + std::to_string(nPage));
+            ExpectTextsClearOfEachOtherAndOfTheRules(PdfWords(pdf, nPage));
+        }
+    }
 }
 
 TEST_F(WxProgramPrint, ThePreviewShowsTheFirstPageThenTwoAndRemembersTheChoice) {
@@ -196,6 +233,21 @@ TEST_F(WxProgramPrint, ThePreviewShowsTheFirstPageThenTwoAndRemembersTheChoice) 
     PreviewScript script({
         [&](wxPreviewFrame& frame) {
             EXPECT_EQ(preview(frame).GetCurrentPage(), 1);
+            // It opens with the whole page in the window, at the largest zoom choice that
+            // shows all of it.
+            const wxWindow& canvas = *preview(frame).GetCanvas();
+            const wxSize client = canvas.GetClientSize();
+            const wxSize page = preview(frame).OnePagePixels(canvas);
+            EXPECT_LE(page.x, client.x);
+            EXPECT_LE(page.y, client.y);
+            const int nZoom = preview(frame).GetZoom();
+            EXPECT_EQ(nZoom % 5, 0);
+            EXPECT_EQ(frame.GetControlBar()->GetZoomControl(), nZoom) << "the bar shows it";
+            if (nZoom < 100) {
+                EXPECT_TRUE(page.x * (nZoom + 5) / nZoom > client.x - 40 ||
+                            page.y * (nZoom + 5) / nZoom > client.y - 40)
+                    << "zoom " << nZoom << " is not the largest that fits";
+            }
             EXPECT_EQ(preview(frame).GetMaxPage(), 2);
             EXPECT_EQ(preview(frame).GetPagesShown(), 1u);
             EXPECT_EQ(frame.GetParent(), WxWindowPeer::WidgetOf(m_pFrame))

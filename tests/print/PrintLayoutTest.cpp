@@ -157,13 +157,55 @@ TEST_F(PrintLayoutTest, EmptyFieldsLeaveBlankCellsButTheRowAndItsRuleStay) {
     EXPECT_EQ(VerticalRules(page).at(0).y2, 710);
 }
 
-TEST_F(PrintLayoutTest, LongTextsRunOnUnclippedAndUnshortened) {
+// The recording printer gives a half-width character half the cell and a font with a width
+// that width: a text too long for the room before the next rule or text is narrowed by the
+// width of its font until it ends 10 dots clear of it, never clipped or shortened; one that
+// fits keeps the plain font.
+TEST_F(PrintLayoutTest, TextsTooWideForTheirRoomAreNarrowedNeverClippedOrShortened) {
     const std::string strLong(200, 'W');
-    OpenRecords({{strLong, "03", "090", "100", strLong + "住所", "2"}});
+    const std::string strSixty(60, '0');
+    OpenRecords({{strLong, "03-1234-5678", strSixty, "100-0001", strLong + "住所", strSixty}});
     const RecordedPage page = PrintAll().pages.at(0);
-    const std::vector<std::string> row = TextsAt(page, 320);
-    EXPECT_EQ(row.at(0), strLong);
-    EXPECT_EQ(row.at(4), strLong + "住所");
+    struct Case {
+        std::string strText;
+        int x;
+        int nLimit;  // the next rule or text
+        bool bNarrowed;
+    };
+    const Case cases[] = {
+        {strLong, 20, 490, true},
+        {"03-1234-5678", 500, 990, false},  // 12 half-widths of 35 dots fit in 480
+        {strSixty, 1000, 1490, true},
+        {"100-0001", 1500, 1990, false},
+        {strLong + "住所", 2000, 2990, true},
+        {strSixty, 3000, 4000, true},
+        {"1", 2000, 2070, false},  // the page number line
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.strText);
+        const auto it = std::find_if(page.texts.begin(), page.texts.end(), [&](const auto& t) {
+            return t.x == c.x && Utf8(t.strText) == c.strText;
+        });
+        ASSERT_NE(it, page.texts.end());
+        EXPECT_EQ(it->font.lfWidth > 0, c.bNarrowed);
+        const int nCharWidth = it->font.lfWidth > 0 ? it->font.lfWidth : it->font.lfHeight / 2;
+        const int nRight = c.x + it->strText.GetLength() * nCharWidth;
+        EXPECT_LE(nRight, c.nLimit - 10);
+        if (c.bNarrowed) {
+            EXPECT_GT(nRight + it->strText.GetLength(), c.nLimit - 10) << "no narrower than needed";
+        }
+    }
+}
+
+TEST_F(PrintLayoutTest, TwoDigitPageNumbersAreNarrowedToStayClearOfTheSlash) {
+    OpenPeople(24 * 9 + 1);
+    const RecordedPage page = PrintAll().pages.at(9);
+    const auto it = std::find_if(page.texts.begin(), page.texts.end(),
+                                 [](const auto& t) { return t.y == 2780 && t.x == 2000; });
+    ASSERT_NE(it, page.texts.end());
+    EXPECT_EQ(it->strText, "10");
+    ASSERT_GT(it->font.lfWidth, 0);
+    EXPECT_LE(2000 + 2 * it->font.lfWidth, 2070 - 10);
 }
 
 struct FontCase {

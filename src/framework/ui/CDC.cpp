@@ -27,6 +27,12 @@ BOOL CDC::TextOut(int x, int y, const CString& strText) {
     return TRUE;
 }
 
+CSize CDC::GetTextExtent(const CString& strText) const {
+    TEXTMETRIC metrics;
+    m_surface.GetTextMetrics(*m_pFont, metrics);
+    return CSize(m_surface.GetTextWidth(*m_pFont, strText), metrics.tmHeight);
+}
+
 CPoint CDC::MoveTo(int x, int y) {
     const CPoint old = m_pen;
     m_pen = CPoint(x, y);

@@ -19,6 +19,8 @@ class CDC {
     CFont* SelectObject(CFont* pFont);
     BOOL GetTextMetrics(TEXTMETRIC* pMetrics) const;
     BOOL TextOut(int x, int y, const CString& strText);
+    // The text's width in the selected font and the font's cell height.
+    CSize GetTextExtent(const CString& strText) const;
     // Moves the pen without drawing; returns where it was.
     CPoint MoveTo(int x, int y);
     // Draws from the pen's position to the point, which becomes the pen's position.

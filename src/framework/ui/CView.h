@@ -48,7 +48,7 @@ class CView : public CWnd {
 
     // ID_FILE_PRINT (with the print dialog) and ID_FILE_PRINT_DIRECT (without), for a view's
     // ON_COMMAND_RANGE: prints the pages while the progress dialog shows, the main window
-    // disabled meanwhile.
+    // disabled meanwhile. A direct print that printed nothing sets the program's exit code.
     void OnFilePrint(UINT nID);
     // ID_FILE_PRINT_PREVIEW: the toolkit's preview, showing as many pages side by side as last
     // time; its print button starts a new print command.
@@ -66,6 +66,9 @@ class CView : public CWnd {
     DECLARE_MESSAGE_MAP()
 
   private:
+    // The print command's job; TRUE when every page printed.
+    BOOL PrintJob(BOOL bDirect);
+
     friend class CDocument;
     CDocument* m_pDocument = nullptr;
 };

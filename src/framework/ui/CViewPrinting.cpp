@@ -120,10 +120,19 @@ void CView::OnPrint(CDC* pDC, CPrintInfo* /*pInfo*/) {
 void CView::OnEndPrinting(CDC* /*pDC*/, CPrintInfo* /*pInfo*/) {}
 
 void CView::OnFilePrint(UINT nID) {
+    const BOOL bDirect = nID == ID_FILE_PRINT_DIRECT;
+    // The command line's print has no one to tell but the caller: a job that did not print
+    // (refused, failed or cancelled) ends the program with a failure.
+    if (!PrintJob(bDirect) && bDirect && AfxGetApp() != nullptr) {
+        AfxGetApp()->m_nExitCode = 1;
+    }
+}
+
+BOOL CView::PrintJob(BOOL bDirect) {
     CPrintInfo info;
-    info.m_bDirect = nID == ID_FILE_PRINT_DIRECT;
+    info.m_bDirect = bDirect;
     if (!OnPreparePrinting(&info)) {
-        return;
+        return FALSE;
     }
     PrintJobRequest request;
     request.hDevMode = info.m_pPD->hDevMode;
@@ -132,7 +141,7 @@ void CView::OnFilePrint(UINT nID) {
     request.nFromPage = std::max(info.GetFromPage(), info.GetMinPage());
     request.nToPage = std::min(info.GetToPage(), info.GetMaxPage());
     if (request.nFromPage > request.nToPage) {
-        return;
+        return FALSE;
     }
     CPrintingDialog progress;
     PrintJobResult result = PrintJobResult::printed;
@@ -143,11 +152,12 @@ void CView::OnFilePrint(UINT nID) {
     } catch (const CFileException& e) {
         // A file port's file: its own cause (a full disk, say) tells the user what to do.
         AfxMessageBox(e.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
-        return;
+        return FALSE;
     }
     if (result == PrintJobResult::failedToStart) {
         ReportFailedToStart();
     }
+    return result == PrintJobResult::printed;
 }
 
 void CView::OnFilePrintPreview() {

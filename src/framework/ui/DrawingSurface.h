@@ -27,6 +27,8 @@ class DrawingSurface {
     virtual void GetTextMetrics(const CFont& font, TEXTMETRIC& metrics) = 0;
     // The text (code page 932) in the font, the top-left corner of its cell at (x, y).
     virtual void TextOut(const CFont& font, int x, int y, const CString& strText) = 0;
+    // How far the text in the font advances, in dots.
+    virtual int GetTextWidth(const CFont& font, const CString& strText) = 0;
     // A black line one dot wide from (x1, y1) to (x2, y2), the last point not drawn.
     virtual void Line(int x1, int y1, int x2, int y2) = 0;
     // LOGPIXELSX/Y: dots per inch; HORZRES/VERTRES: the printable area in dots.

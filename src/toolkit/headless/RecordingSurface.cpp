@@ -57,6 +57,14 @@ void RecordingSurface::TextOut(const CFont& font, int x, int y, const CString& s
     m_page.texts.push_back({strText, x, y, font.GetLogFont()});
 }
 
+int RecordingSurface::GetTextWidth(const CFont& font, const CString& strText) {
+    // Bytes of code page 932 are half-widths: a double-byte character is a full width.
+    const int nHalfWidth = CellHeight(font) / 2;
+    const LONG lfWidth = font.GetLogFont().lfWidth;
+    const int nCharWidth = lfWidth > 0 ? static_cast<int>(lfWidth) : nHalfWidth;
+    return strText.GetLength() * nCharWidth;
+}
+
 void RecordingSurface::Line(int x1, int y1, int x2, int y2) {
     m_page.lines.push_back({x1, y1, x2, y2});
 }

@@ -39,6 +39,9 @@ class RecordingSurface : public DrawingSurface {
 
     void GetTextMetrics(const CFont& font, TEXTMETRIC& metrics) override;
     void TextOut(const CFont& font, int x, int y, const CString& strText) override;
+    // Half the cell for each half-width character, the whole cell for each full-width one;
+    // a font with a width (the average character's) scales that.
+    int GetTextWidth(const CFont& font, const CString& strText) override;
     void Line(int x1, int y1, int x2, int y2) override;
     int GetDeviceCaps(int nIndex) const override;
 

@@ -10,6 +10,7 @@
 #include "framework/ui/CSafeSaveFile.h"
 #include "toolkit/wx/WxPageGeometry.h"
 #include "toolkit/wx/WxPrintSurface.h"
+#include "toolkit/wx/WxPrintableArea.h"
 
 #include <cairo-pdf.h>
 #include <cairo-ps.h>
@@ -72,8 +73,8 @@ SurfacePtr CreateSurface(WxFileJob::Format format, FileSink& sink,
 
 }  // namespace
 
-WxFileJob::WxFileJob(const CString& strPath, bool bLandscape, Format format)
-    : m_strPath(strPath), m_bLandscape(bLandscape), m_format(format) {}
+WxFileJob::WxFileJob(const CString& strPath, const WxPageGeometry::Sheet& sheet, Format format)
+    : m_strPath(strPath), m_sheet(sheet), m_format(format) {}
 
 PrintJobResult WxFileJob::Print(PrintPageSource& source, UINT nFromPage, UINT nToPage) {
     try {
@@ -92,7 +93,7 @@ PrintJobResult WxFileJob::Print(PrintPageSource& source, UINT nFromPage, UINT nT
 PrintJobResult WxFileJob::WritePages(CStdioFile& file, PrintPageSource& source, UINT nFromPage,
                                      UINT nToPage) {
     FileSink sink{file, nullptr};
-    const WxPageGeometry::SizeInPoints sheet = WxPageGeometry::A4Points(m_bLandscape);
+    const WxPageGeometry::SizeInPoints sheet = WxPageGeometry::Points(m_sheet);
     const UINT nPages = nToPage >= nFromPage ? nToPage - nFromPage + 1 : 0;
     // Declared before the drawing context, so that they outlive it however the pages end.
     const SurfacePtr pFile = CreateSurface(m_format, sink, sheet, nPages);
@@ -103,15 +104,21 @@ PrintJobResult WxFileJob::WritePages(CStdioFile& file, PrintPageSource& source, 
             wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(pCairo.get()));
         const double dPointsPerDot = WxPageGeometry::kPointsPerInch / WxPageGeometry::kDotsPerInch;
         dc.SetUserScale(dPointsPerDot, dPointsPerDot);
-        const wxSize pageDots = WxPageGeometry::A4Dots(m_bLandscape);
+        const wxRect area = WxPrintableArea::OfFile(WxPageGeometry::Dots(m_sheet));
+        const wxSize pageDots = area.GetSize();
+        // Device units are points: the layout's origin is the printable area's corner.
+        const int nMarginX = wxRound(area.x * dPointsPerDot);
+        const int nMarginY = wxRound(area.y * dPointsPerDot);
+        dc.SetDeviceOrigin(nMarginX, nMarginY);
         WxPrintSurface surface(dc, pageDots);
         source.BeginPrinting(surface);
         try {
             for (UINT nPage = nFromPage; nPage <= nToPage && !bCancelled && !sink.pFailure;
                  ++nPage) {
                 if (m_format == Format::svg) {
-                    dc.SetDeviceOrigin(0,
-                                       SvgPagePitch(sheet) * static_cast<int>(nPage - nFromPage));
+                    dc.SetDeviceOrigin(
+                        nMarginX,
+                        nMarginY + SvgPagePitch(sheet) * static_cast<int>(nPage - nFromPage));
                 }
                 // Each page from scratch, as on a printer: no font or pen carries over.
                 WxPrintSurface page(dc, pageDots);

@@ -1,9 +1,10 @@
 #pragma once
-// A print job written into a file (the port "FILE:<path>"): A4 pages drawn through wx's
+// A print job written into a file (the port "FILE:<path>"): pages of the sheet drawn through wx's
 // cairo renderer, which embeds the fonts, so that Japanese text survives. The file appears
 // only once the whole job is written; a failed or cancelled job leaves no file behind.
 #include "framework/base/CString.h"
 #include "framework/ui/PrintJob.h"
+#include "toolkit/wx/WxPageGeometry.h"
 
 class CStdioFile;
 
@@ -13,7 +14,8 @@ class WxFileJob {
     // one sheet holds the job's pages one below the other.
     enum class Format { pdf, ps, svg };
 
-    WxFileJob(const CString& strPath, bool bLandscape, Format format = Format::pdf);
+    WxFileJob(const CString& strPath, const WxPageGeometry::Sheet& sheet,
+              Format format = Format::pdf);
 
     // failedToStart when cairo fails; CFileException, under the job's path, when the file
     // cannot be created or written.
@@ -26,6 +28,6 @@ class WxFileJob {
                               UINT nToPage);
 
     CString m_strPath;
-    bool m_bLandscape;
+    WxPageGeometry::Sheet m_sheet;
     Format m_format;
 };

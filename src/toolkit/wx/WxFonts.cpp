@@ -1,5 +1,7 @@
 #include "toolkit/wx/WxFonts.h"
 
+#include <cstddef>
+
 #include "toolkit/wx/WxText.h"
 
 #include <wx/dcmemory.h>
@@ -22,11 +24,18 @@ constexpr StandIn kStandIns[] = {
     {"ＭＳ 明朝", "IPAMincho"},
 };
 
-wxString InstalledFace(const wxString& face) {
+// IPAPGothic's half-width digits are 0.63 em wide: a telephone number would run past its
+// column. IPAGothic's half-width characters are all half an em.
+constexpr StandIn kPrintStandIns[] = {
+    {"ＭＳ Ｐゴシック", "IPAGothic"},
+};
+
+template <std::size_t N>
+wxString InstalledFace(const wxString& face, const StandIn (&standIns)[N]) {
     if (wxFontEnumerator::IsValidFacename(face)) {
         return face;
     }
-    for (const StandIn& standIn : kStandIns) {
+    for (const StandIn& standIn : standIns) {
         if (face == wxString::FromUTF8(standIn.pszFace) &&
             wxFontEnumerator::IsValidFacename(standIn.pszStandIn)) {
             return standIn.pszStandIn;
@@ -40,11 +49,22 @@ wxString InstalledFace(const wxString& face) {
 wxFont Make(const CString& strFace, int nPointSize) {
     wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
     if (!strFace.IsEmpty()) {
-        font.SetFaceName(InstalledFace(WxText::FromText(strFace)));
+        font.SetFaceName(InstalledFace(WxText::FromText(strFace), kStandIns));
     }
     if (nPointSize > 0) {
         font.SetPointSize(nPointSize);
     }
+    return font;
+}
+
+wxFont MakeForPrinting(const CString& strFace) {
+    const wxString face = WxText::FromText(strFace);
+    const wxString printFace = InstalledFace(face, kPrintStandIns);
+    if (printFace == face) {
+        return Make(strFace, 0);
+    }
+    wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    font.SetFaceName(printFace);
     return font;
 }
 

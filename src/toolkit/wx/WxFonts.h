@@ -12,6 +12,10 @@ namespace WxFonts {
 // The face at the size; an empty face is the user-interface font at that size (or at its own
 // size when nPointSize is 0).
 wxFont Make(const CString& strFace, int nPointSize);
+// The face for printed pages. Their layout puts texts at fixed places that the designed face's
+// narrow half-width characters (half an em) fit between: where that face is missing, the
+// stand-in is one whose half-width characters are half an em too.
+wxFont MakeForPrinting(const CString& strFace);
 
 // Average width of "A".."Z" "a".."z" (rounded to the nearest pixel) and the character height.
 CSize BaseUnits(const wxFont& font);

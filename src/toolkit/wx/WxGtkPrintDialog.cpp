@@ -12,9 +12,16 @@ struct Press {
     GtkPrintSettings* pSettings = nullptr;
 };
 
-void OnBeginPrint(GtkPrintOperation* pOperation, GtkPrintContext*, gpointer pPress) {
-    static_cast<Press*>(pPress)->pSettings =
+void OnBeginPrint(GtkPrintOperation* pOperation, GtkPrintContext* pContext, gpointer pPress) {
+    GtkPrintSettings* pSettings =
         gtk_print_settings_copy(gtk_print_operation_get_print_settings(pOperation));
+    // The paper and orientation of the dialog's Page Setup tab are in the job's page setup;
+    // the settings keep what the dialog was opened with.
+    if (GtkPageSetup* pSetup = gtk_print_context_get_page_setup(pContext)) {
+        gtk_print_settings_set_orientation(pSettings, gtk_page_setup_get_orientation(pSetup));
+        gtk_print_settings_set_paper_size(pSettings, gtk_page_setup_get_paper_size(pSetup));
+    }
+    static_cast<Press*>(pPress)->pSettings = pSettings;
     gtk_print_operation_cancel(pOperation);
 }
 

@@ -7,8 +7,8 @@
 
 namespace WxGtkPrintDialog {
 
-// wxID_OK when the user pressed Print, with the choice (printer, file, pages, copies) in the
-// dialog's data; otherwise what the dialog answered.
+// wxID_OK when the user pressed Print, with the choice (printer, file, pages, copies, paper,
+// orientation) in the dialog's data; otherwise what the dialog answered.
 int ShowModal(wxPrintDialog& dialog);
 
 }  // namespace WxGtkPrintDialog

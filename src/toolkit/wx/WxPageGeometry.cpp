@@ -1,24 +1,54 @@
 #include "toolkit/wx/WxPageGeometry.h"
 
+#include <utility>
+
+#include <wx/paper.h>
+
 namespace WxPageGeometry {
 
 namespace {
 
-constexpr double kA4LongInches = 297.0 / 25.4;
-constexpr double kA4ShortInches = 210.0 / 25.4;
+constexpr double kMmPerInch = 25.4;
+constexpr double kA4LongMm = 297.0;
+constexpr double kA4ShortMm = 210.0;
+
+Sheet Laid(double dWidthMm, double dHeightMm, bool bLandscape) {
+    if (bLandscape != (dWidthMm > dHeightMm)) {
+        std::swap(dWidthMm, dHeightMm);
+    }
+    return Sheet{dWidthMm, dHeightMm};
+}
 
 }  // namespace
 
-wxSize A4Dots(bool bLandscape) {
-    const int nLong = static_cast<int>(kA4LongInches * kDotsPerInch);
-    const int nShort = static_cast<int>(kA4ShortInches * kDotsPerInch);
-    return bLandscape ? wxSize(nLong, nShort) : wxSize(nShort, nLong);
+Sheet SheetOf(const wxPrintData& data) {
+    const bool bLandscape = data.GetOrientation() == wxLANDSCAPE;
+    // The database gives tenths of a millimetre, upright.
+    const wxSize tenths = wxThePrintPaperDatabase != nullptr
+                              ? wxThePrintPaperDatabase->GetSize(data.GetPaperId())
+                              : wxSize();
+    if (tenths.x <= 0 || tenths.y <= 0) {
+        return A4(bLandscape);
+    }
+    return Laid(tenths.x / 10.0, tenths.y / 10.0, bLandscape);
 }
 
-SizeInPoints A4Points(bool bLandscape) {
-    const double dLong = kA4LongInches * kPointsPerInch;
-    const double dShort = kA4ShortInches * kPointsPerInch;
-    return bLandscape ? SizeInPoints{dLong, dShort} : SizeInPoints{dShort, dLong};
+Sheet A4(bool bLandscape) {
+    return Laid(kA4ShortMm, kA4LongMm, bLandscape);
+}
+
+wxSize Dots(const Sheet& sheet) {
+    return wxSize(static_cast<int>(sheet.dWidthMm / kMmPerInch * kDotsPerInch),
+                  static_cast<int>(sheet.dHeightMm / kMmPerInch * kDotsPerInch));
+}
+
+SizeInPoints Points(const Sheet& sheet) {
+    return SizeInPoints{sheet.dWidthMm / kMmPerInch * kPointsPerInch,
+                        sheet.dHeightMm / kMmPerInch * kPointsPerInch};
+}
+
+wxSize FilePrintableDots(const Sheet& sheet) {
+    return Dots(sheet) - wxSize(2 * kFileMarginDots, 2 * kFileMarginDots);
 }
 
 }  // namespace WxPageGeometry

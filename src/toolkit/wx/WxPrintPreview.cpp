@@ -4,6 +4,7 @@
 
 #include "toolkit/wx/WxPageGeometry.h"
 #include "toolkit/wx/WxPrintSurface.h"
+#include "toolkit/wx/WxPrintableArea.h"
 
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
@@ -16,6 +17,10 @@ constexpr int kMargin = 20;
 constexpr int kShadow = 4;
 // The scroll bars move in steps of this many pixels.
 constexpr int kScrollStep = 10;
+// The bar's zoom choices up to 100 % go in steps of 5 from 10.
+constexpr int kZoomStep = 5;
+constexpr int kSmallestZoom = 10;
+constexpr int kWholeZoom = 100;
 
 }  // namespace
 
@@ -24,7 +29,7 @@ WxPrintPreview::WxPrintPreview(wxPrintout* pPrintout, wxPrintData& data, PrintPa
     : wxPrintPreview(pPrintout, nullptr, &data),
       m_source(source),
       m_outcome(outcome),
-      m_bLandscape(data.GetOrientation() == wxLANDSCAPE) {}
+      m_sheet(WxPageGeometry::SheetOf(data)) {}
 
 bool WxPrintPreview::Print(bool /*bInteractive*/) {
     m_outcome.bPrint = true;
@@ -93,17 +98,46 @@ void WxPrintPreview::AdjustScrollbars(wxPreviewCanvas* pCanvas) {
                            nY, true);
 }
 
-wxSize WxPrintPreview::PagePixels(const wxWindow& canvas) const {
-    const wxSize dots = WxPageGeometry::A4Dots(m_bLandscape);
+void WxPrintPreview::ZoomToWholePage() {
+    const wxPreviewCanvas* pCanvas = GetCanvas();
+    if (pCanvas == nullptr) {
+        return;
+    }
+    const wxSize page = OnePagePixels(*pCanvas);
+    const wxSize client = pCanvas->GetClientSize();
+    if (page.x <= 0 || page.y <= 0) {
+        return;
+    }
+    // Page pixels grow in proportion to the zoom.
+    const double dFit = std::min(static_cast<double>(client.x - 2 * kMargin) / page.x,
+                                 static_cast<double>(client.y - 2 * kMargin) / page.y) *
+                        GetZoom();
+    const int nZoom =
+        std::clamp(static_cast<int>(dFit) / kZoomStep * kZoomStep, kSmallestZoom, kWholeZoom);
+    SetZoom(nZoom);
+    if (auto* pFrame = dynamic_cast<wxPreviewFrame*>(GetFrame())) {
+        if (wxPreviewControlBar* pBar = pFrame->GetControlBar()) {
+            pBar->SetZoomControl(nZoom);
+        }
+    }
+}
+
+wxSize WxPrintPreview::OnePagePixels(const wxWindow& canvas) const {
+    const wxSize dots = WxPageGeometry::Dots(m_sheet);
     const wxSize ppi = canvas.GetDPI();
-    double dScale = GetZoom() / 100.0 / WxPageGeometry::kDotsPerInch;
-    // Two pages side by side fit the window: zooming in beyond that is for one page.
-    const wxSize client = canvas.GetClientSize();
-    const double dFitWidth = (client.x - 3.0 * kMargin) / 2 / (dots.x * ppi.x * dScale);
-    const double dFitHeight = (client.y - 2.0 * kMargin) / (dots.y * ppi.y * dScale);
-    dScale *= std::clamp(std::min(dFitWidth, dFitHeight), 0.05, 1.0);
+    const double dScale = GetZoom() / 100.0 / WxPageGeometry::kDotsPerInch;
     return wxSize(static_cast<int>(dots.x * ppi.x * dScale),
                   static_cast<int>(dots.y * ppi.y * dScale));
+}
+
+wxSize WxPrintPreview::PagePixels(const wxWindow& canvas) const {
+    const wxSize one = OnePagePixels(canvas);
+    // Two pages side by side fit the window: zooming in beyond that is for one page.
+    const wxSize client = canvas.GetClientSize();
+    const double dFitWidth = (client.x - 3.0 * kMargin) / 2 / one.x;
+    const double dFitHeight = (client.y - 2.0 * kMargin) / one.y;
+    const double dScale = std::clamp(std::min(dFitWidth, dFitHeight), 0.05, 1.0);
+    return wxSize(static_cast<int>(one.x * dScale), static_cast<int>(one.y * dScale));
 }
 
 wxSize WxPrintPreview::TwoPagesArea(const wxWindow& canvas) const {
@@ -125,10 +159,14 @@ const wxBitmap& WxPrintPreview::PageImage(int nPage, wxSize pixels) {
         wxMemoryDC dc(image);
         dc.SetBackground(*wxWHITE_BRUSH);
         dc.Clear();
-        const wxSize dots = WxPageGeometry::A4Dots(m_bLandscape);
-        dc.SetUserScale(static_cast<double>(pixels.x) / dots.x,
-                        static_cast<double>(pixels.y) / dots.y);
-        WxPrintSurface surface(dc, dots, WxPrintSurface::Medium::screen);
+        const wxSize dots = WxPageGeometry::Dots(m_sheet);
+        const double dScaleX = static_cast<double>(pixels.x) / dots.x;
+        const double dScaleY = static_cast<double>(pixels.y) / dots.y;
+        dc.SetUserScale(dScaleX, dScaleY);
+        // As the one-page view shows it: from the corner of a file's printable area.
+        const wxRect area = WxPrintableArea::OfFile(dots);
+        dc.SetDeviceOrigin(wxRound(area.x * dScaleX), wxRound(area.y * dScaleY));
+        WxPrintSurface surface(dc, area.GetSize(), WxPrintSurface::Medium::screen);
         m_source.DrawPage(surface, static_cast<UINT>(nPage));
     }
     return m_images.emplace(nPage, image).first->second;

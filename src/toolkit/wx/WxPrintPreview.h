@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/ui/PrintJob.h"
+#include "toolkit/wx/WxPageGeometry.h"
 
 #include <wx/bitmap.h>
 #include <wx/print.h>
@@ -28,6 +29,11 @@ class WxPrintPreview : public wxPrintPreview {
     void AdjustScrollbars(wxPreviewCanvas* pCanvas) override;
 
     UINT GetPagesShown() const { return m_outcome.nPagesShown; }
+    // The largest of the zoom choices up to 100 % at which one whole page shows in the
+    // window (two pages side by side always fit theirs).
+    void ZoomToWholePage();
+    // One page at the current zoom, as the one-page view shows it, in pixels.
+    wxSize OnePagePixels(const wxWindow& canvas) const;
     void SetPagesShown(UINT nPages);
     // The pages whose images of the two-page view are held in memory.
     std::vector<int> GetPagesHeld() const;
@@ -41,7 +47,7 @@ class WxPrintPreview : public wxPrintPreview {
 
     PrintPageSource& m_source;
     WxPreviewOutcome& m_outcome;
-    bool m_bLandscape;
+    WxPageGeometry::Sheet m_sheet;
     std::map<int, wxBitmap> m_images;
     wxSize m_imageSize;
 };

@@ -7,6 +7,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cups/cups.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +21,8 @@ namespace {
 constexpr int kConnectTimeoutMs = 500;
 constexpr const char* kDefaultSockets[] = {"/run/cups/cups.sock", "/var/run/cups/cups.sock"};
 constexpr const char* kDefaultPort = "631";
+// The values of "printer-state" (RFC 8011).
+constexpr char kStopped[] = "5";
 
 // Connects without blocking for longer than the timeout.
 bool Connects(int nFamily, const sockaddr* pAddress, socklen_t nLength) {
@@ -87,6 +91,51 @@ bool IsReachable() {
         }
     }
     return HostAnswers("localhost", kDefaultPort);
+}
+
+namespace {
+
+cups_dest_t* NamedDest(const std::string& strQueue) {
+    return cupsGetNamedDest(CUPS_HTTP_DEFAULT, strQueue.empty() ? nullptr : strQueue.c_str(),
+                            nullptr);
+}
+
+}  // namespace
+
+QueueState StateOf(const std::string& strQueue) {
+    cups_dest_t* pDest = NamedDest(strQueue);
+    if (pDest == nullptr) {
+        return QueueState::unknown;
+    }
+    const char* pszState = cupsGetOption("printer-state", pDest->num_options, pDest->options);
+    const char* pszAccepting =
+        cupsGetOption("printer-is-accepting-jobs", pDest->num_options, pDest->options);
+    QueueState state = QueueState::ready;
+    if (pszState != nullptr && std::strcmp(pszState, kStopped) == 0) {
+        state = QueueState::stopped;
+    } else if (pszAccepting != nullptr && std::strcmp(pszAccepting, "true") != 0) {
+        state = QueueState::rejecting;
+    }
+    cupsFreeDests(1, pDest);
+    return state;
+}
+
+std::optional<Margins> MarginsOf(const std::string& strQueue, int nWidth, int nLength) {
+    cups_dest_t* pDest = NamedDest(strQueue);
+    if (pDest == nullptr) {
+        return std::nullopt;
+    }
+    std::optional<Margins> margins;
+    if (cups_dinfo_t* pInfo = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, pDest)) {
+        cups_size_t size{};
+        if (cupsGetDestMediaBySize(CUPS_HTTP_DEFAULT, pDest, pInfo, nWidth, nLength,
+                                   CUPS_MEDIA_FLAGS_DEFAULT, &size)) {
+            margins = Margins{size.left, size.top, size.right, size.bottom};
+        }
+        cupsFreeDestInfo(pInfo);
+    }
+    cupsFreeDests(1, pDest);
+    return margins;
 }
 
 }  // namespace WxPrintServer

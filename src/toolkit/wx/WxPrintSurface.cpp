@@ -39,7 +39,12 @@ WxPrintSurface::WxPrintSurface(wxDC& dc, wxSize pageDots, Medium medium)
 }
 
 void WxPrintSurface::GetTextMetrics(const CFont& font, TEXTMETRIC& metrics) {
-    Select(font);
+    RealisedFont& realised = Select(font);
+    // Measured once a font: the layout asks for them before each text it fits into its room.
+    if (realised.metrics) {
+        metrics = *realised.metrics;
+        return;
+    }
     const wxFontMetrics measured = m_dc.GetFontMetrics();
     metrics = TEXTMETRIC{};
     metrics.tmHeight = measured.height;
@@ -51,16 +56,28 @@ void WxPrintSurface::GetTextMetrics(const CFont& font, TEXTMETRIC& metrics) {
     // The widest characters of a Japanese face are its full-width ones.
     metrics.tmMaxCharWidth = m_dc.GetTextExtent(wxString::FromUTF8("Ｗ")).GetWidth();
     metrics.tmWeight = font.GetWeight() == FW_DONTCARE ? FW_NORMAL : font.GetWeight();
+    realised.metrics = metrics;
 }
 
 void WxPrintSurface::TextOut(const CFont& font, int x, int y, const CString& strText) {
-    Select(font);
+    const RealisedFont& realised = Select(font);
     // wx puts the top-left corner of the text's cell at the point, as the layout expects.
     const wxString text = WxText::FromText(strText);
-    m_dc.DrawText(text, x, y);
+    const int nTop = y + realised.nBaselineDrop;
+    m_dc.DrawText(text, x, nTop);
     if (font.IsUnderline()) {
-        Underline(text, x, y);
+        Underline(text, x, nTop);
     }
+}
+
+int WxPrintSurface::GetTextWidth(const CFont& font, const CString& strText) {
+    const RealisedFont& realised = Select(font);
+    wxGraphicsContext* pContext = m_dc.GetGraphicsContext();
+    if (realised.pAdvances == nullptr || pContext == nullptr) {
+        return m_dc.GetTextExtent(WxText::FromText(strText)).GetWidth();
+    }
+    return static_cast<int>(
+        std::ceil(realised.pAdvances->Width(*pContext, WxText::FromText(strText))));
 }
 
 void WxPrintSurface::Underline(const wxString& text, int x, int y) {
@@ -94,10 +111,10 @@ int WxPrintSurface::GetDeviceCaps(int nIndex) const {
     }
 }
 
-void WxPrintSurface::Select(const CFont& font) {
+WxPrintSurface::RealisedFont& WxPrintSurface::Select(const CFont& font) {
     const LOGFONT& logFont = font.GetLogFont();
     const FontKey key{std::string(logFont.lfFaceName.GetString(), logFont.lfFaceName.GetLength()),
-                      logFont.lfHeight, logFont.lfWeight, logFont.lfItalic};
+                      logFont.lfHeight, logFont.lfWidth, logFont.lfWeight, logFont.lfItalic};
     auto it = m_fonts.find(key);
     if (it == m_fonts.end()) {
         it = m_fonts.emplace(key, Realise(logFont)).first;
@@ -106,13 +123,14 @@ void WxPrintSurface::Select(const CFont& font) {
     // Most texts of a page share one font, and selecting one makes a new graphics font on
     // some contexts.
     if (m_pSelected != &it->second) {
-        m_dc.SetFont(it->second);
+        m_dc.SetFont(it->second.font);
         m_pSelected = &it->second;
     }
+    return it->second;
 }
 
-wxFont WxPrintSurface::Realise(const LOGFONT& logFont) {
-    wxFont font = WxFonts::Make(logFont.lfFaceName, 0);
+WxPrintSurface::RealisedFont WxPrintSurface::Realise(const LOGFONT& logFont) {
+    wxFont font = WxFonts::MakeForPrinting(logFont.lfFaceName);
     font.SetNumericWeight(logFont.lfWeight == FW_DONTCARE ? FW_NORMAL : logFont.lfWeight);
     font.SetStyle(logFont.lfItalic ? wxFONTSTYLE_ITALIC : wxFONTSTYLE_NORMAL);
 
@@ -129,5 +147,28 @@ wxFont WxPrintSurface::Realise(const LOGFONT& logFont) {
     if (nMeasured > 0) {
         font.SetFractionalPointSize(kMeasuringPointSize * nWanted / nMeasured);
     }
-    return font;
+    double dScaleX = 1;
+    double dScaleY = 1;
+    m_dc.GetUserScale(&dScaleX, &dScaleY);
+    RealisedFont realised;
+    realised.font = font;
+    if (m_dc.GetGraphicsContext() != nullptr) {
+        realised.pAdvances = &WxCharAdvances::Of(font, dScaleX);
+    }
+    if (logFont.lfWidth > 0 && nMeasured > 0) {
+        // A narrower average width: pango keeps a text's advances under a scale along x
+        // alone, so the font is made smaller as a whole, on the same baseline.
+        m_dc.SetFont(font);
+        const wxFontMetrics natural = m_dc.GetFontMetrics();
+        if (natural.averageWidth > logFont.lfWidth) {
+            font.SetFractionalPointSize(font.GetFractionalPointSize() * logFont.lfWidth /
+                                        natural.averageWidth);
+            m_dc.SetFont(font);
+            // Narrower texts are rare: they are measured whole.
+            realised.font = font;
+            realised.nBaselineDrop = natural.ascent - m_dc.GetFontMetrics().ascent;
+            realised.pAdvances = nullptr;
+        }
+    }
+    return realised;
 }

@@ -4,11 +4,13 @@
 // sized by measuring them on this very context, so that a font asked for with a cell height
 // of 150 dots has a cell of 150 dots here, on a printer, a PDF page or a preview bitmap.
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 
 #include "framework/ui/CFont.h"
 #include "framework/ui/DrawingSurface.h"
+#include "toolkit/wx/WxCharAdvances.h"
 
 #include <wx/dc.h>
 #include <wx/font.h>
@@ -22,22 +24,34 @@ class WxPrintSurface : public DrawingSurface {
     WxPrintSurface(wxDC& dc, wxSize pageDots, Medium medium = Medium::paper);
 
     void GetTextMetrics(const CFont& font, TEXTMETRIC& metrics) override;
+    // A font with a width (lfWidth, the average character's) narrower than its own is drawn
+    // smaller to that average width, on the baseline of the font without a width.
     void TextOut(const CFont& font, int x, int y, const CString& strText) override;
+    int GetTextWidth(const CFont& font, const CString& strText) override;
     void Line(int x1, int y1, int x2, int y2) override;
     int GetDeviceCaps(int nIndex) const override;
 
   private:
-    // Face, height, weight, italic.
-    using FontKey = std::tuple<std::string, LONG, LONG, BYTE>;
+    // Face, height, width, weight, italic.
+    using FontKey = std::tuple<std::string, LONG, LONG, LONG, BYTE>;
+
+    // A font as the context draws it, its texts put lower by the drop so that a smaller
+    // font stands on the baseline of the font asked for.
+    struct RealisedFont {
+        wxFont font;
+        int nBaselineDrop = 0;
+        WxCharAdvances* pAdvances = nullptr;  // on a graphics context only
+        std::optional<TEXTMETRIC> metrics;    // once measured
+    };
 
     // Selects the font into the context, sized for it.
-    void Select(const CFont& font);
-    wxFont Realise(const LOGFONT& logFont);
+    RealisedFont& Select(const CFont& font);
+    RealisedFont Realise(const LOGFONT& logFont);
     // Under the text just drawn at (x, y) in the selected font.
     void Underline(const wxString& text, int x, int y);
 
     wxDC& m_dc;
     wxSize m_pageDots;
-    std::map<FontKey, wxFont> m_fonts;
-    const wxFont* m_pSelected = nullptr;  // the font of m_fonts in the context now
+    std::map<FontKey, RealisedFont> m_fonts;
+    const RealisedFont* m_pSelected = nullptr;  // the font of m_fonts in the context now
 };

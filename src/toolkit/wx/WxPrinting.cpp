@@ -38,10 +38,6 @@ bool IsFilePort(const HDEVNAMES& hDevNames) {
            hDevNames->strOutput.Left(kFilePortPrefixLength) == kFilePortPrefix;
 }
 
-bool IsLandscape(const HDEVMODE& hDevMode) {
-    return hDevMode != nullptr && hDevMode->dmOrientation == DMORIENT_LANDSCAPE;
-}
-
 // The format chosen with GTK's file printer; a port from the command line writes PDF.
 WxFileJob::Format FileFormat(const HDEVMODE& hDevMode) {
     if (hDevMode == nullptr || hDevMode->pToolkitData == nullptr) {
@@ -104,11 +100,13 @@ BOOL RunPrint(wxWindow* pOwner, const wxPrintData& data, PRINTDLG& pd) {
 }
 
 PrintJobResult PrintOnPrinter(const PrintJobRequest& request, PrintPageSource& source) {
-    if (!WxPrintServer::IsReachable()) {
-        return PrintJobResult::failedToStart;
-    }
     const wxPrintData data =
         WxPrinterSettings::ToPrintData(request.hDevMode.get(), request.hDevNames.get());
+    if (!WxPrintServer::IsReachable() ||
+        WxPrintServer::StateOf(data.GetPrinterName().utf8_string()) !=
+            WxPrintServer::QueueState::ready) {
+        return PrintJobResult::failedToStart;
+    }
     wxPrintDialogData dialogData(data);
     dialogData.SetMinPage(static_cast<int>(request.nFromPage));
     dialogData.SetMaxPage(static_cast<int>(request.nToPage));
@@ -117,7 +115,7 @@ PrintJobResult PrintOnPrinter(const PrintJobRequest& request, PrintPageSource& s
     dialogData.SetAllPages(false);
     wxPrinter printer(&dialogData);
     WxPrintout printout(source, WxText::FromText(request.strDocName), request.nFromPage,
-                        request.nToPage, WxPrintout::Use::printing);
+                        request.nToPage, WxPrintout::Use::printing, data.GetPrinterName());
     const bool bPrinted = printer.Print(OwnerWidget(request.pOwner), &printout, /*prompt=*/false);
     printout.EndSource();
     if (bPrinted) {
@@ -162,8 +160,11 @@ BOOL WxToolkit::RunPrintDialog(PRINTDLG& pd) {
 PrintJobResult WxToolkit::PrintDocument(const PrintJobRequest& request, PrintPageSource& source) {
     if (IsFilePort(request.hDevNames)) {
         // GTK writes a file only through its dialog: the file is ours.
-        WxFileJob job(request.hDevNames->strOutput.Mid(kFilePortPrefixLength),
-                      IsLandscape(request.hDevMode), FileFormat(request.hDevMode));
+        // On the paper and in the orientation of the printer settings.
+        const WxPageGeometry::Sheet sheet = WxPageGeometry::SheetOf(
+            WxPrinterSettings::ToPrintData(request.hDevMode.get(), request.hDevNames.get()));
+        WxFileJob job(request.hDevNames->strOutput.Mid(kFilePortPrefixLength), sheet,
+                      FileFormat(request.hDevMode));
         return job.Print(source, request.nFromPage, request.nToPage);
     }
     return PrintOnPrinter(request, source);
@@ -180,7 +181,7 @@ PrintPreviewResult WxToolkit::RunPrintPreview(const PrintPreviewRequest& request
         wxBitmap probe(1, 1);
         wxMemoryDC probeDc(probe);
         WxPrintSurface measuring(probeDc,
-                                 WxPageGeometry::A4Dots(data.GetOrientation() == wxLANDSCAPE));
+                                 WxPageGeometry::FilePrintableDots(WxPageGeometry::SheetOf(data)));
         source.BeginPrinting(measuring);
     }
     const wxString title = WxText::FromText(request.strTitle);
@@ -201,6 +202,8 @@ PrintPreviewResult WxToolkit::RunPrintPreview(const PrintPreviewRequest& request
     // work from the start.
     pPreview->RenderPage(pPreview->GetCurrentPage());
     pFrame->Show();
+    pFrame->Layout();
+    pPreview->ZoomToWholePage();
     loop.Run();
     source.EndPrinting();
     return PrintPreviewResult{outcome.bPrint ? TRUE : FALSE, outcome.nPagesShown};

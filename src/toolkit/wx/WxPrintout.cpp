@@ -2,10 +2,16 @@
 
 #include "toolkit/wx/WxLandscapeShift.h"
 #include "toolkit/wx/WxPageGeometry.h"
+#include "toolkit/wx/WxPrintableArea.h"
 
 WxPrintout::WxPrintout(PrintPageSource& source, const wxString& title, UINT nFromPage, UINT nToPage,
-                       Use use)
-    : wxPrintout(title), m_source(source), m_nFromPage(nFromPage), m_nToPage(nToPage), m_use(use) {}
+                       Use use, const wxString& printer)
+    : wxPrintout(title),
+      m_source(source),
+      m_nFromPage(nFromPage),
+      m_nToPage(nToPage),
+      m_use(use),
+      m_printer(printer) {}
 
 bool WxPrintout::HasPage(int nPage) {
     return nPage >= static_cast<int>(m_nFromPage) && nPage <= static_cast<int>(m_nToPage);
@@ -58,13 +64,23 @@ std::unique_ptr<WxPrintSurface> WxPrintout::PreparePage() {
     int nHeightMm = 0;
     GetPageSizeMM(&nWidthMm, &nHeightMm);
     const bool bLandscape = nWidthMm > nHeightMm;
-    const wxSize pageDots = WxPageGeometry::A4Dots(bLandscape);
-    // The whole sheet, not its printable area: the layout's dots count from the sheet's corner.
-    FitThisSizeToPaper(pageDots);
+    const wxSize sheetDots = WxPageGeometry::Dots(
+        WxPageGeometry::Sheet{static_cast<double>(nWidthMm), static_cast<double>(nHeightMm)});
+    // The whole sheet at 360 dots per inch, then the origin moved to its printable area's
+    // corner.
+    FitThisSizeToPaper(sheetDots);
     if (m_use == Use::printing && bLandscape && WxLandscapeShift::AffectsThisLibrary()) {
-        WxLandscapeShift::Correct(*GetDC(), pageDots);
+        WxLandscapeShift::Correct(*GetDC(), sheetDots);
     }
+    if (m_areaSheet != sheetDots) {
+        m_areaSheet = sheetDots;
+        m_area = m_use == Use::printing
+                     ? WxPrintableArea::OfPrinter(m_printer, sheetDots, bLandscape)
+                     : WxPrintableArea::OfFile(sheetDots);
+    }
+    const wxRect area = m_area;
+    OffsetLogicalOrigin(area.x, area.y);
     return std::make_unique<WxPrintSurface>(
-        *GetDC(), pageDots,
+        *GetDC(), area.GetSize(),
         m_use == Use::preview ? WxPrintSurface::Medium::screen : WxPrintSurface::Medium::paper);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The pages of a job or a preview as wx's print system asks for them, drawn by the
-// framework's page source on a 360-dot-per-inch page fitted to the paper.
+// framework's page source at 360 dots per inch from the corner of the sheet's printable
+// area.
 #include <memory>
 
 #include "framework/ui/PrintJob.h"
@@ -14,8 +15,9 @@ class WxPrintout : public wxPrintout {
     // and ends its printout for every page it renders.
     enum class Use { printing, preview };
 
+    // A preview's pages have a file's margins, a job's those of its printer.
     WxPrintout(PrintPageSource& source, const wxString& title, UINT nFromPage, UINT nToPage,
-               Use use);
+               Use use, const wxString& printer = wxString());
 
     bool HasPage(int nPage) override;
     void GetPageInfo(int* pMinPage, int* pMaxPage, int* pFromPage, int* pToPage) override;
@@ -37,6 +39,10 @@ class WxPrintout : public wxPrintout {
     UINT m_nFromPage;
     UINT m_nToPage;
     Use m_use;
+    wxString m_printer;
+    // The printable area of the sheets of that size, asked of the print server once a job.
+    wxSize m_areaSheet;
+    wxRect m_area;
     bool m_bBegun = false;
     bool m_bCancelled = false;
 };

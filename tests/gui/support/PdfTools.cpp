@@ -1,5 +1,7 @@
 #include "gui/support/PdfTools.h"
 
+#include "gui/support/ShellCommand.h"
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -8,28 +10,8 @@
 
 namespace {
 
-std::string Quoted(const std::string& strText) {
-    std::string strQuoted = "'";
-    for (char c : strText) {
-        strQuoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return strQuoted + "'";
-}
-
-std::string Output(const std::string& strCommand) {
-    std::string strOutput;
-    if (FILE* pPipe = ::popen(strCommand.c_str(), "r")) {
-        char buffer[4096];
-        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pPipe)) > 0;) {
-            strOutput.append(buffer, n);
-        }
-        ::pclose(pPipe);
-    }
-    return strOutput;
-}
-
 std::string Info(const std::string& strPath) {
-    return Output("pdfinfo " + Quoted(strPath) + " 2>/dev/null");
+    return CommandOutput("pdfinfo " + ShellQuoted(strPath) + " 2>/dev/null");
 }
 
 // pdftotext writes entities in its box listing.
@@ -65,20 +47,31 @@ PdfPageSize PdfFirstPageSize(const std::string& strPath) {
 }
 
 std::string PdfText(const std::string& strPath) {
-    return Output("pdftotext -layout " + Quoted(strPath) + " - 2>/dev/null");
+    return CommandOutput("pdftotext -layout " + ShellQuoted(strPath) + " - 2>/dev/null");
 }
 
 std::vector<PdfWord> PdfWords(const std::string& strPath, int nPage) {
     const std::string strPage = std::to_string(nPage);
-    const std::string strBoxes = Output("pdftotext -bbox -f " + strPage + " -l " + strPage + " " +
-                                        Quoted(strPath) + " - 2>/dev/null");
-    const std::regex word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)</word>)re");
+    const std::string strBoxes = CommandOutput("pdftotext -bbox -f " + strPage + " -l " + strPage +
+                                               " " + ShellQuoted(strPath) + " - 2>/dev/null");
+    const std::regex word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
     std::vector<PdfWord> words;
     for (auto it = std::sregex_iterator(strBoxes.begin(), strBoxes.end(), word);
          it != std::sregex_iterator(); ++it) {
-        words.push_back(PdfWord{Unescaped((*it)[3]), std::stod((*it)[1]), std::stod((*it)[2])});
+        words.push_back(PdfWord{Unescaped((*it)[5]), std::stod((*it)[1]), std::stod((*it)[2]),
+                                std::stod((*it)[3]), std::stod((*it)[4])});
     }
     return words;
+}
+
+std::vector<PdfWord> UprightWords(const std::vector<PdfWord>& words, const PdfPageSize& sheet) {
+    std::vector<PdfWord> upright;
+    for (const PdfWord& word : words) {
+        upright.push_back(PdfWord{word.strText, sheet.dHeight - word.dBottom, word.dLeft,
+                                  sheet.dHeight - word.dTop, word.dRight});
+    }
+    return upright;
 }
 
 wxImage RenderPdfPage(const std::string& strPath, int nPage, int nDotsPerInch) {
@@ -88,8 +81,9 @@ wxImage RenderPdfPage(const std::string& strPath, int nPage, int nDotsPerInch) {
     }
     const std::string strPrefix = std::string(szFolder) + "/page";
     const std::string strPage = std::to_string(nPage);
-    Output("pdftoppm -gray -png -singlefile -r " + std::to_string(nDotsPerInch) + " -f " + strPage +
-           " -l " + strPage + " " + Quoted(strPath) + " " + Quoted(strPrefix));
+    CommandOutput("pdftoppm -gray -png -singlefile -r " + std::to_string(nDotsPerInch) + " -f " +
+                  strPage + " -l " + strPage + " " + ShellQuoted(strPath) + " " +
+                  ShellQuoted(strPrefix));
     if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) {
         wxImage::AddHandler(new wxPNGHandler);
     }

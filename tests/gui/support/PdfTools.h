@@ -14,6 +14,8 @@ struct PdfWord {
     std::string strText;
     double dLeft = 0;  // points from the page's top-left corner
     double dTop = 0;
+    double dRight = 0;
+    double dBottom = 0;
 };
 
 int PdfPageCount(const std::string& strPath);
@@ -21,6 +23,9 @@ PdfPageSize PdfFirstPageSize(const std::string& strPath);
 std::string PdfText(const std::string& strPath);
 // The words of a page with their boxes.
 std::vector<PdfWord> PdfWords(const std::string& strPath, int nPage);
+// A printer puts a landscape page onto its portrait sheet turned a quarter to the left: the
+// words as they lie on the landscape page, whose top-left corner is the sheet's bottom-left.
+std::vector<PdfWord> UprightWords(const std::vector<PdfWord>& words, const PdfPageSize& sheet);
 // The page drawn at the resolution, in grey; an invalid image when poppler failed.
 wxImage RenderPdfPage(const std::string& strPath, int nPage, int nDotsPerInch);
 // Whether the pixel is darker than mid-grey.
