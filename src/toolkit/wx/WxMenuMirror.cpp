@@ -1,6 +1,7 @@
 #include "toolkit/wx/WxMenuMirror.h"
 
 #include "toolkit/wx/WxCommandIds.h"
+#include "toolkit/wx/WxGtkMenuShow.h"
 #include "toolkit/wx/WxText.h"
 
 namespace {
@@ -54,6 +55,7 @@ bool WxMenuMirror::UpdateMenuBar(wxMenuBar& bar, CMenu& menu) {
 
 wxMenu* WxMenuMirror::CreatePopup(CMenu& popup, int nIndex) {
     auto* pWxPopup = new wxMenu;
+    WxGtkMenuShow::Watch(*pWxPopup);
     m_popups[pWxPopup] = {&popup, nIndex};
     Fill(*pWxPopup, popup);
     return pWxPopup;
