@@ -4,7 +4,7 @@
 
 #include "toolkit/wx/WxCommandIds.h"
 #include "toolkit/wx/WxFileDropTarget.h"
-#include "toolkit/wx/WxGtkMenuShow.h"
+#include "toolkit/wx/WxGtkMenu.h"
 
 WxFramePeer::WxFramePeer(CWnd& wnd) : WxTopLevelPeer(wnd) {
     CRect rect;

@@ -1,7 +1,7 @@
 #include "toolkit/wx/WxMenuMirror.h"
 
 #include "toolkit/wx/WxCommandIds.h"
-#include "toolkit/wx/WxGtkMenuShow.h"
+#include "toolkit/wx/WxGtkMenu.h"
 #include "toolkit/wx/WxText.h"
 
 namespace {
@@ -54,8 +54,7 @@ bool WxMenuMirror::UpdateMenuBar(wxMenuBar& bar, CMenu& menu) {
 }
 
 wxMenu* WxMenuMirror::CreatePopup(CMenu& popup, int nIndex) {
-    auto* pWxPopup = new wxMenu;
-    WxGtkMenuShow::Watch(*pWxPopup);
+    auto* pWxPopup = new WxGtkMenu;
     m_popups[pWxPopup] = {&popup, nIndex};
     Fill(*pWxPopup, popup);
     return pWxPopup;

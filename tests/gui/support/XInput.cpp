@@ -95,7 +95,7 @@ bool XInput::Run(const Command& command) {
     int nStatus = 0;
     const bool bRan = ::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0 &&
                       ::waitpid(pid, &nStatus, 0) == pid;
-    // Off the test's thread: the failure is reported where gtest collects it.
+    // gtest takes failures from any thread.
     const bool bSucceeded = bRan && WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0;
     EXPECT_TRUE(bSucceeded) << "xdotool " << command.front() << " failed";
     return bSucceeded;

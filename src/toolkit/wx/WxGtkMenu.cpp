@@ -1,4 +1,4 @@
-#include "toolkit/wx/WxGtkMenuShow.h"
+#include "toolkit/wx/WxGtkMenu.h"
 
 #include <gtk/gtk.h>
 
@@ -18,11 +18,11 @@ void OnMenuWidgetShown(GtkWidget* /*pWidget*/, gpointer pData) {
 
 }  // namespace
 
-namespace WxGtkMenuShow {
-
-void Watch(wxMenu& menu) {
-    // The GTK menu goes with the wx menu, and the handler with it.
-    g_signal_connect(menu.m_menu, "show", G_CALLBACK(OnMenuWidgetShown), &menu);
+WxGtkMenu::WxGtkMenu() {
+    g_signal_connect(m_menu, "show", G_CALLBACK(OnMenuWidgetShown), this);
 }
 
-}  // namespace WxGtkMenuShow
+// The GTK menu may outlive this one (its pop-up window holds it).
+WxGtkMenu::~WxGtkMenu() {
+    g_signal_handlers_disconnect_by_data(m_menu, this);
+}
