@@ -13,13 +13,12 @@
 #include "app/resources/AppResources.h"
 #include "data/CPersonRecord.h"
 #include "data/CZokelDoc.h"
-#include "framework/base/CArchive.h"
-#include "framework/base/CFile.h"
 #include "framework/base/CodePage.h"
 #include "framework/ui/CCommandLineInfo.h"
 #include "framework/ui/CFrameWnd.h"
 #include "framework/ui/CView.h"
 #include "framework/ui/CommandIds.h"
+#include "gui/support/BookFile.h"
 #include "gui/support/DialogScript.h"
 #include "gui/support/PdfTools.h"
 #include "gui/support/PreviewScript.h"
@@ -59,13 +58,7 @@ fs::path WriteBook(const fs::path& folder, int nCount) {
     const fs::path path = folder / "住所録.sc1";
     CZokelDoc doc;
     AddPeople(doc, nCount);
-    CFile file;
-    EXPECT_TRUE(file.Open(CString(path.string().c_str()), CFile::modeCreate | CFile::modeWrite));
-    CArchive ar(&file, CArchive::store);
-    doc.Serialize(ar);
-    ar.Close();
-    file.Close();
-    doc.m_records.DeleteAll();
+    SaveBookFile(doc, path.string());
     return path;
 }
 

@@ -12,11 +12,10 @@
 #include "app/resource.h"
 #include "data/CPersonRecord.h"
 #include "data/CZokelDoc.h"
-#include "framework/base/CArchive.h"
-#include "framework/base/CFile.h"
 #include "framework/base/CodePage.h"
 #include "framework/ui/CFrameWnd.h"
 #include "framework/ui/CView.h"
+#include "gui/support/BookFile.h"
 #include "gui/support/Screenshot.h"
 #include "gui/support/WxLoop.h"
 #include "toolkit/wx/WxListDisplay.h"
@@ -41,13 +40,7 @@ std::string WriteBook(const std::string& strFolder) {
                                         "100-0001", Text("東京都千代田区"), Text("ﾋﾞﾙ 5F")));
     doc.m_records.Add(new CPersonRecord(Text("佐藤 花子"), "06-000-0000", "", "530-0001",
                                         Text("大阪府大阪市北区"), ""));
-    CFile file;
-    EXPECT_TRUE(file.Open(CString(strPath), CFile::modeCreate | CFile::modeWrite));
-    CArchive ar(&file, CArchive::store);
-    doc.Serialize(ar);
-    ar.Close();
-    file.Close();
-    doc.m_records.DeleteAll();
+    SaveBookFile(doc, strPath);
     return strPath;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 // A frame window as a wxFrame: the caption, the icons and the menu bar of the framework's
 // menu. Its children (toolbar, status bar, view) are widgets at the places the framework
-// lays them out. A pop-up about to open gets its update-UI (WM_INITMENUPOPUP) first, a
+// lays them out. A pop-up about to open gets its update-UI (WM_INITMENUPOPUP) first, before
+// GTK measures it, so that items it gains then (the recent files) fit at once; a
 // highlighted item shows its prompt (WM_MENUSELECT), and the chosen item is WM_COMMAND.
+#include <set>
+
 #include "toolkit/wx/WxMenuMirror.h"
 #include "toolkit/wx/WxTopLevelPeer.h"
 
@@ -22,10 +25,15 @@ class WxFramePeer : public WxTopLevelPeer {
     // Dropped files reach the frame as WM_DROPFILES, wherever on the window they land.
     void ApplyAcceptFiles();
     void OnMenuChosen(wxCommandEvent& event);
+    void OnMenuAboutToShow(wxMenuEvent& event);
     void OnMenuOpened(wxMenuEvent& event);
+    // WM_INITMENUPOPUP for the pop-up, when it is one of the menu's.
+    void PreparePopup(const wxMenu* pWxPopup);
     void OnMenuHighlighted(wxMenuEvent& event);
     void OnMenuClosed(wxMenuEvent& event);
 
     WxMenuMirror m_menus;
     CMenu* m_pShownMenu = nullptr;
+    // The pop-ups prepared on their way to the screen, until they are on it.
+    std::set<const wxMenu*> m_prepared;
 };

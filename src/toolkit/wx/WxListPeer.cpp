@@ -99,6 +99,10 @@ void WxListPeer::ShowLayout() {
     }
     m_pShown->GetWindow()->Enable(m_window.IsWindowEnabled() != FALSE);
     m_pShown->GetWindow()->Show((m_window.GetStyle() & WS_VISIBLE) != 0);
+    // The list keeps the keyboard focus across a layout switch: it moves to the new display.
+    if (CWnd::GetFocus() == &m_window) {
+        m_pShown->GetWindow()->SetFocus();
+    }
 }
 
 void WxListPeer::PlaceDisplay() {

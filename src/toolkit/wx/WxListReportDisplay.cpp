@@ -4,6 +4,7 @@
 
 #include "toolkit/wx/WxListColours.h"
 #include "toolkit/wx/WxListImages.h"
+#include "toolkit/wx/WxMenuKeys.h"
 #include "toolkit/wx/WxText.h"
 
 #include <wx/imaglist.h>
@@ -53,10 +54,13 @@ WxListReportDisplay::WxListReportDisplay(wxWindow* pParent, long nBorder, CListC
     }
     // Keys reach the framework through the top-level window; the control must not act on them
     // itself (arrows, Page keys and type-ahead search would change its selection), except Tab.
+    // The keys of the menu bar go to the window's menu bar, as from any widget.
     for (const auto& type : {wxEVT_KEY_DOWN, wxEVT_CHAR}) {
-        m_pRows->Bind(type, [](wxKeyEvent& event) {
+        m_pRows->Bind(type, [this](wxKeyEvent& event) {
             if (event.GetKeyCode() == WXK_TAB) {
                 event.Skip();
+            } else if (event.GetEventType() == wxEVT_KEY_DOWN && WxMenuKeys::OpensMenu(event)) {
+                WxMenuKeys::OfferToMenuBar(*m_pRows);
             }
         });
     }

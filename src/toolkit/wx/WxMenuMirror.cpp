@@ -1,6 +1,7 @@
 #include "toolkit/wx/WxMenuMirror.h"
 
 #include "toolkit/wx/WxCommandIds.h"
+#include "toolkit/wx/WxGtkMenu.h"
 #include "toolkit/wx/WxText.h"
 
 namespace {
@@ -53,7 +54,7 @@ bool WxMenuMirror::UpdateMenuBar(wxMenuBar& bar, CMenu& menu) {
 }
 
 wxMenu* WxMenuMirror::CreatePopup(CMenu& popup, int nIndex) {
-    auto* pWxPopup = new wxMenu;
+    auto* pWxPopup = new WxGtkMenu;
     m_popups[pWxPopup] = {&popup, nIndex};
     Fill(*pWxPopup, popup);
     return pWxPopup;

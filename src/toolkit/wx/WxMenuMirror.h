@@ -1,7 +1,8 @@
 #pragma once
 // wx menus that show CMenu models: texts with their "&" mnemonics and "\t" key labels,
 // separators, pop-ups, and the enabled and checked states. Items carry the wx ids of their
-// commands (WxCommandIds). The mirror remembers which CMenu each wx pop-up shows.
+// commands (WxCommandIds). The mirror remembers which CMenu each wx pop-up shows. Its
+// pop-ups send EVT_MENU_ABOUT_TO_SHOW (WxGtkMenu) before GTK lays them out.
 #include <map>
 #include <utility>
 

@@ -107,8 +107,9 @@ void WxToolBarPeer::OnPaint(wxPaintEvent& /*event*/) {
     }
 }
 
+// Not skipped: wx would give the bar the keyboard focus, which a toolbar never takes; the
+// focus stays where it was (the list) while the button's command runs and after it.
 void WxToolBarPeer::OnLeftDown(wxMouseEvent& event) {
-    event.Skip();
     const CPoint point(event.GetX(), event.GetY());
     m_nPressed = m_toolBar.HitTest(point);
     GetWidget()->Refresh();

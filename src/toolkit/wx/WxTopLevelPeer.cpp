@@ -4,9 +4,12 @@
 #include "framework/ui/Resources.h"
 #include "toolkit/wx/WxImages.h"
 #include "toolkit/wx/WxKeys.h"
+#include "toolkit/wx/WxMenuKeys.h"
 #include "toolkit/wx/WxText.h"
 #include "toolkit/wx/WxToolkit.h"
 #include "toolkit/wx/WxTopLevelInsets.h"
+
+#include <wx/menu.h>
 
 namespace {
 
@@ -64,6 +67,12 @@ void WxTopLevelPeer::ApplyIcons() {
 }
 
 void WxTopLevelPeer::OnCharHook(wxKeyEvent& event) {
+    // A menu opened by F10 has no item highlighted yet and passes its keys to the menu bar:
+    // they are the open menu's (Escape closes it, the arrows move through it).
+    if (wxDynamicCast(event.GetEventObject(), wxMenuBar) != nullptr) {
+        event.Skip();
+        return;
+    }
     const UINT nVirtKey = WxKeys::VirtualKey(event.GetKeyCode());
     if (nVirtKey == 0) {
         event.Skip();  // input methods and keys the framework has no name for
@@ -75,9 +84,9 @@ void WxTopLevelPeer::OnCharHook(wxKeyEvent& event) {
         pTarget = pTop;
     }
     const WxWindowPeer* pTargetPeer = PeerOf(pTarget);
-    // Alt with a letter opens a menu by its mnemonic when the framework has no use for it.
+    // Alt with a letter and F10 open a menu when the framework has no use for them.
     const bool bWidgetMayHaveIt =
-        event.AltDown() || (pTargetPeer != nullptr && pTargetPeer->WantsNativeKeys());
+        WxMenuKeys::OpensMenu(event) || (pTargetPeer != nullptr && pTargetPeer->WantsNativeKeys());
     BOOL bTaken = FALSE;
     {
         WxToolkit::KeyEventModifiers modifiers(event.GetModifiers());

@@ -2,7 +2,8 @@
 // What frames and dialogs share: the outer rectangle on the screen, the caption text, the
 // icons, the close box and the keyboard. Every key goes to the framework first, where the
 // frame translates its accelerators and a dialog its Tab, Enter and Escape; only a key the
-// framework left alone reaches the widget that wants it (an edit control typing).
+// framework left alone reaches the widget that wants it (an edit control typing) or the menu
+// bar (Alt with a letter, F10). A key to an open menu is the menu's alone.
 #include "toolkit/wx/WxWindowPeer.h"
 
 #include <wx/toplevel.h>

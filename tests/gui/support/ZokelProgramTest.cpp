@@ -1,0 +1,105 @@
+#include "gui/support/ZokelProgramTest.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "data/CPersonRecord.h"
+#include "data/CZokelDoc.h"
+#include "framework/base/CodePage.h"
+#include "framework/ui/CListView.h"
+#include "gui/support/BookFile.h"
+#include "gui/support/WxLoop.h"
+#include "toolkit/wx/WxListDisplay.h"
+#include "toolkit/wx/WxListPeer.h"
+#include "toolkit/wx/WxWindowPeer.h"
+
+#include <gtk/gtk.h>
+
+void ZokelProgramTest::SetUp() {
+    char szTemplate[] = "/tmp/zokel-gui-XXXXXX";
+    m_strFolder = ::mkdtemp(szTemplate);
+    // The program registers itself and keeps its settings: here, not in the real home.
+    ::setenv("XDG_CONFIG_HOME", (m_strFolder + "/config").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (m_strFolder + "/data").c_str(), 1);
+    AfxSetToolkit(&m_toolkit);
+}
+
+void ZokelProgramTest::TearDown() {
+    m_app.reset();
+    RunFor(50);
+    AfxSetToolkit(nullptr);
+    std::filesystem::remove_all(m_strFolder);
+}
+
+std::string ZokelProgramTest::WriteBook(const std::string& strName, int nPeople) {
+    const std::string strPath = m_strFolder + "/" + strName;
+    CZokelDoc doc;
+    for (int i = 0; i < nPeople; ++i) {
+        const std::string strNumber = std::to_string(1000 + i);
+        doc.m_records.Add(new CPersonRecord(CodePage::FromUtf8(("山田 " + strNumber).c_str()),
+                                            CString(("03-5555-" + strNumber).c_str()),
+                                            "090-1111-2222", "100-0001",
+                                            CodePage::FromUtf8("東京都千代田区"), ""));
+    }
+    SaveBookFile(doc, strPath);
+    return strPath;
+}
+
+void ZokelProgramTest::Start(const std::string& strBook) {
+    m_app = std::make_unique<CZokelApp>();
+    m_app->m_arguments = {CString(strBook)};
+    ASSERT_TRUE(m_app->InitInstance());
+    RunFor(400);
+    m_input.Focus(ShownFrame());
+}
+
+CFrameWnd& ZokelProgramTest::Frame() {
+    auto* pFrame = dynamic_cast<CFrameWnd*>(m_app->m_pMainWnd);
+    if (pFrame == nullptr) {
+        throw std::logic_error("the main window is not open");
+    }
+    return *pFrame;
+}
+
+wxFrame& ZokelProgramTest::ShownFrame() {
+    return *dynamic_cast<wxFrame*>(WxWindowPeer::WidgetOf(&Frame()));
+}
+
+CListCtrl& ZokelProgramTest::List() {
+    return *CListView::ListOf(*Frame().GetActiveView());
+}
+
+wxWindow& ZokelProgramTest::ShownList() {
+    auto* pPeer = dynamic_cast<WxListPeer*>(Frame().GetActiveView()->GetPeer());
+    return *pPeer->GetShownDisplay().GetWindow();
+}
+
+wxMenu& ZokelProgramTest::ShownPopup(int nPos) {
+    wxMenuBar* pBar = ShownFrame().GetMenuBar();
+    if (pBar == nullptr || nPos >= static_cast<int>(pBar->GetMenuCount())) {
+        throw std::logic_error("the frame shows no such pop-up");
+    }
+    return *pBar->GetMenu(static_cast<size_t>(nPos));
+}
+
+bool ZokelProgramTest::IsOnScreen(wxMenu& popup) {
+    return gtk_widget_get_mapped(popup.m_menu) != FALSE;
+}
+
+bool ZokelProgramTest::IsListFocused() {
+    const wxWindow* pFocus = wxWindow::FindFocus();
+    return pFocus != nullptr && (pFocus == &ShownList() || pFocus->GetParent() == &ShownList());
+}
+
+wxPoint ZokelProgramTest::PointOfItem(int nItem) {
+    CRect rect;
+    List().GetItemRect(nItem, &rect, LVIR_LABEL);
+    const CPoint middle = rect.CenterPoint();
+    return wxPoint(middle.x, middle.y);
+}
+
+void ZokelProgramTest::RunFor(int nMilliseconds) {
+    RunLoopFor(m_toolkit, nMilliseconds);
+}
