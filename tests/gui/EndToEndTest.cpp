@@ -25,16 +25,14 @@
 #include <thread>
 #include <vector>
 
-#include <wx/image.h>
+#include "gui/support/Desktop.h"
 
-// Last: Xlib defines macros (None, Status, ...) that other headers use as names.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
+#include <wx/image.h>
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-using Clock = std::chrono::steady_clock;
+using Clock = Desktop::Clock;
 
 Bytes Hex(const char* pszHex) {
     Bytes bytes;
@@ -147,165 +145,6 @@ Bytes ExpectedCsv() {
     }
     return csv;
 }
-
-struct Result {
-    int nStatus = -1;
-    std::string strOut;
-};
-
-// Runs a program with its arguments as they are (no shell, so no quoting of typed text).
-Result Run(const std::vector<std::string>& args) {
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0) {
-        return {};
-    }
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(pipeFds[1], STDOUT_FILENO);
-        ::close(pipeFds[0]);
-        ::close(pipeFds[1]);
-        std::vector<char*> argv;
-        for (const std::string& arg : args) {
-            argv.push_back(const_cast<char*>(arg.c_str()));
-        }
-        argv.push_back(nullptr);
-        ::execvp(argv[0], argv.data());
-        ::_exit(127);
-    }
-    ::close(pipeFds[1]);
-    Result result;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) {
-        result.strOut.append(buffer, static_cast<size_t>(n));
-    }
-    ::close(pipeFds[0]);
-    int nWait = 0;
-    ::waitpid(pid, &nWait, 0);
-    result.nStatus = WIFEXITED(nWait) ? WEXITSTATUS(nWait) : -1;
-    return result;
-}
-
-// The keyboard, the X server's windows, and the screen.
-class Desktop {
-  public:
-    explicit Desktop(std::filesystem::path pictures) : m_pictures(std::move(pictures)) {
-        std::filesystem::create_directories(m_pictures);
-    }
-
-    // The visible window of the program with this title; empty when none appears in time.
-    std::string WaitForWindow(const std::string& strTitle) const {
-        const auto deadline = Clock::now() + std::chrono::seconds(15);
-        do {
-            for (const std::string& strId : VisibleWindows()) {
-                if (TitleOf(strId) == strTitle) {
-                    return strId;
-                }
-            }
-            Pause(100);
-        } while (Clock::now() < deadline);
-        return "";
-    }
-
-    bool WaitUntilGone(const std::string& strId) const {
-        const auto deadline = Clock::now() + std::chrono::seconds(15);
-        do {
-            const auto windows = VisibleWindows();
-            if (std::find(windows.begin(), windows.end(), strId) == windows.end()) {
-                return true;
-            }
-            Pause(100);
-        } while (Clock::now() < deadline);
-        return false;
-    }
-
-    // Gives the window the keyboard focus, as a click on it would.
-    void Focus(const std::string& strId) const {
-        Xdotool({"windowfocus", "--sync", strId});
-        Pause(200);
-    }
-
-    void Keys(std::vector<std::string> keys) const {
-        keys.insert(keys.begin(), {"key", "--delay", "120"});
-        Xdotool(keys);
-        Pause(300);
-    }
-
-    // Types the text key by key; xdotool lends a spare key code to each character the keyboard
-    // map lacks (all the Japanese ones), so no input method is needed.
-    void Type(const std::string& strText) const {
-        if (!strText.empty()) {
-            Xdotool({"type", "--delay", "60", "--", strText});
-        }
-    }
-
-    // The whole screen as the X server holds it now.
-    void Picture(const std::string& strName) {
-        Display* pDisplay = XOpenDisplay(nullptr);
-        ASSERT_NE(pDisplay, nullptr);
-        const Window root = DefaultRootWindow(pDisplay);
-        XWindowAttributes attributes;
-        XGetWindowAttributes(pDisplay, root, &attributes);
-        XImage* pScreen = XGetImage(pDisplay, root, 0, 0, attributes.width, attributes.height,
-                                    AllPlanes, ZPixmap);
-        ASSERT_NE(pScreen, nullptr);
-        wxImage picture(attributes.width, attributes.height);
-        for (int y = 0; y < attributes.height; ++y) {
-            for (int x = 0; x < attributes.width; ++x) {
-                const unsigned long nPixel = XGetPixel(pScreen, x, y);
-                picture.SetRGB(x, y, Channel(nPixel, pScreen->red_mask),
-                               Channel(nPixel, pScreen->green_mask),
-                               Channel(nPixel, pScreen->blue_mask));
-            }
-        }
-        XDestroyImage(pScreen);
-        XCloseDisplay(pDisplay);
-
-        char szNumber[16];
-        std::snprintf(szNumber, sizeof szNumber, "%02d-", ++m_nPictures);
-        const std::filesystem::path path = m_pictures / (szNumber + strName + ".png");
-        EXPECT_TRUE(picture.SaveFile(wxString::FromUTF8(path.string()), wxBITMAP_TYPE_PNG)) << path;
-    }
-
-    static void Pause(int nMilliseconds) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(nMilliseconds));
-    }
-
-  private:
-    // The 8-bit value of one colour of a pixel, whatever the screen's depth.
-    static unsigned char Channel(unsigned long nPixel, unsigned long nMask) {
-        unsigned long nValue = nPixel & nMask;
-        unsigned long nMax = nMask;
-        while (nMax != 0 && (nMax & 1) == 0) {
-            nValue >>= 1;
-            nMax >>= 1;
-        }
-        return nMax == 0 ? 0 : static_cast<unsigned char>(nValue * 255 / nMax);
-    }
-
-    static void Xdotool(std::vector<std::string> args) {
-        args.insert(args.begin(), "xdotool");
-        const Result result = Run(args);
-        EXPECT_EQ(result.nStatus, 0) << args[1] << " " << args.back();
-    }
-
-    static std::vector<std::string> VisibleWindows() {
-        std::istringstream ids(
-            Run({"xdotool", "search", "--onlyvisible", "--class", "zokel"}).strOut);
-        return std::vector<std::string>(std::istream_iterator<std::string>(ids),
-                                        std::istream_iterator<std::string>());
-    }
-
-    static std::string TitleOf(const std::string& strId) {
-        std::string strTitle = Run({"xdotool", "getwindowname", strId}).strOut;
-        if (!strTitle.empty() && strTitle.back() == '\n') {
-            strTitle.pop_back();
-        }
-        return strTitle;
-    }
-
-    std::filesystem::path m_pictures;
-    int m_nPictures = 0;
-};
 
 class EndToEnd : public ::testing::Test {
   protected:

@@ -1,5 +1,6 @@
 #include "toolkit/wx/WxEditPeer.h"
 
+#include "toolkit/wx/WxEntryInputMethod.h"
 #include "toolkit/wx/WxText.h"
 
 #include <wx/textctrl.h>
@@ -10,6 +11,7 @@ WxEditPeer::WxEditPeer(CEdit& edit) : WxWindowPeer(edit), m_edit(edit) {
                                  wxDefaultSize, style);
     pText->SetFont(ControlFont());
     Attach(pText);
+    WxEntryInputMethod::Watch(*pText);
     pText->Bind(wxEVT_TEXT, &WxEditPeer::OnTyped, this);
 }
 

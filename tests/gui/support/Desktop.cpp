@@ -1,0 +1,161 @@
+#include "gui/support/Desktop.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+#include <sstream>
+#include <thread>
+
+#include <wx/image.h>
+
+// Last: Xlib defines macros (None, Status, ...) that other headers use as names.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace {
+
+// The 8-bit value of one colour of a pixel, whatever the screen's depth.
+unsigned char Channel(unsigned long nPixel, unsigned long nMask) {
+    unsigned long nValue = nPixel & nMask;
+    unsigned long nMax = nMask;
+    while (nMax != 0 && (nMax & 1) == 0) {
+        nValue >>= 1;
+        nMax >>= 1;
+    }
+    return nMax == 0 ? 0 : static_cast<unsigned char>(nValue * 255 / nMax);
+}
+
+}  // namespace
+
+ProgramResult RunProgram(const std::vector<std::string>& args) {
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) {
+        return {};
+    }
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(pipeFds[1], STDOUT_FILENO);
+        ::close(pipeFds[0]);
+        ::close(pipeFds[1]);
+        std::vector<char*> argv;
+        for (const std::string& arg : args) {
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        }
+        argv.push_back(nullptr);
+        ::execvp(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(pipeFds[1]);
+    ProgramResult result;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) {
+        result.strOut.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(pipeFds[0]);
+    int nWait = 0;
+    ::waitpid(pid, &nWait, 0);
+    result.nStatus = WIFEXITED(nWait) ? WEXITSTATUS(nWait) : -1;
+    return result;
+}
+
+Desktop::Desktop(std::filesystem::path pictures) : m_pictures(std::move(pictures)) {
+    std::filesystem::create_directories(m_pictures);
+}
+
+std::string Desktop::WaitForWindow(const std::string& strTitle) const {
+    const auto deadline = Clock::now() + std::chrono::seconds(15);
+    do {
+        for (const std::string& strId : VisibleWindows()) {
+            if (TitleOf(strId) == strTitle) {
+                return strId;
+            }
+        }
+        Pause(100);
+    } while (Clock::now() < deadline);
+    return "";
+}
+
+bool Desktop::WaitUntilGone(const std::string& strId) const {
+    const auto deadline = Clock::now() + std::chrono::seconds(15);
+    do {
+        const auto windows = VisibleWindows();
+        if (std::find(windows.begin(), windows.end(), strId) == windows.end()) {
+            return true;
+        }
+        Pause(100);
+    } while (Clock::now() < deadline);
+    return false;
+}
+
+void Desktop::Focus(const std::string& strId) const {
+    Xdotool({"windowfocus", "--sync", strId});
+    Pause(200);
+}
+
+void Desktop::Keys(std::vector<std::string> keys) const {
+    keys.insert(keys.begin(), {"key", "--delay", "120"});
+    Xdotool(keys);
+    Pause(300);
+}
+
+void Desktop::Type(const std::string& strText) const {
+    if (!strText.empty()) {
+        Xdotool({"type", "--delay", "60", "--", strText});
+    }
+}
+
+void Desktop::Picture(const std::string& strName) {
+    Display* pDisplay = XOpenDisplay(nullptr);
+    ASSERT_NE(pDisplay, nullptr);
+    const Window root = DefaultRootWindow(pDisplay);
+    XWindowAttributes attributes;
+    XGetWindowAttributes(pDisplay, root, &attributes);
+    XImage* pScreen =
+        XGetImage(pDisplay, root, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    ASSERT_NE(pScreen, nullptr);
+    wxImage picture(attributes.width, attributes.height);
+    for (int y = 0; y < attributes.height; ++y) {
+        for (int x = 0; x < attributes.width; ++x) {
+            const unsigned long nPixel = XGetPixel(pScreen, x, y);
+            picture.SetRGB(x, y, Channel(nPixel, pScreen->red_mask),
+                           Channel(nPixel, pScreen->green_mask),
+                           Channel(nPixel, pScreen->blue_mask));
+        }
+    }
+    XDestroyImage(pScreen);
+    XCloseDisplay(pDisplay);
+
+    char szNumber[16];
+    std::snprintf(szNumber, sizeof szNumber, "%02d-", ++m_nPictures);
+    const std::filesystem::path path = m_pictures / (szNumber + strName + ".png");
+    EXPECT_TRUE(picture.SaveFile(wxString::FromUTF8(path.string()), wxBITMAP_TYPE_PNG)) << path;
+}
+
+void Desktop::Pause(int nMilliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(nMilliseconds));
+}
+
+void Desktop::Xdotool(std::vector<std::string> args) {
+    args.insert(args.begin(), "xdotool");
+    const ProgramResult result = RunProgram(args);
+    EXPECT_EQ(result.nStatus, 0) << args[1] << " " << args.back();
+}
+
+std::vector<std::string> Desktop::VisibleWindows() {
+    std::istringstream ids(
+        RunProgram({"xdotool", "search", "--onlyvisible", "--class", "zokel"}).strOut);
+    return std::vector<std::string>(std::istream_iterator<std::string>(ids),
+                                    std::istream_iterator<std::string>());
+}
+
+std::string Desktop::TitleOf(const std::string& strId) {
+    std::string strTitle = RunProgram({"xdotool", "getwindowname", strId}).strOut;
+    if (!strTitle.empty() && strTitle.back() == '\n') {
+        strTitle.pop_back();
+    }
+    return strTitle;
+}
