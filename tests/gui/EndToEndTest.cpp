@@ -8,8 +8,6 @@
 // There is no window manager under Xvfb: a window that opens does not always get the
 // keyboard focus, so every step gives it to the window it types into (xdotool windowfocus).
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,6 +24,7 @@
 #include <vector>
 
 #include "gui/support/Desktop.h"
+#include "gui/support/ProgramUnderTest.h"
 
 #include <wx/image.h>
 
@@ -161,64 +160,15 @@ class EndToEnd : public ::testing::Test {
     }
 
     void TearDown() override {
-        if (m_program > 0) {
-            ::kill(m_program, SIGKILL);
-            ::waitpid(m_program, nullptr, 0);
-        }
+        m_program.Kill();
         std::filesystem::remove_all(m_folder);
     }
 
     // Starts the program as the desktop would, and waits for its main window. It runs in the
     // books folder, where the save dialog then opens.
     std::string Start(const std::vector<std::string>& arguments, const std::string& strTitle) {
-        const std::string strBooks = (m_folder / "books").string();
-        m_program = ::fork();
-        if (m_program == 0) {
-            if (::chdir(strBooks.c_str()) != 0) {
-                ::_exit(126);
-            }
-            std::vector<char*> argv = {const_cast<char*>(ZOKEL_PROGRAM)};
-            for (const std::string& arg : arguments) {
-                argv.push_back(const_cast<char*>(arg.c_str()));
-            }
-            argv.push_back(nullptr);
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
-        }
+        m_program.Start(ZOKEL_PROGRAM, arguments, m_folder / "books");
         return m_desktop.WaitForWindow(strTitle);
-    }
-
-    // The exit status once the program has ended by itself; -1 when it does not end in time.
-    int WaitForExit() {
-        const auto deadline = Clock::now() + std::chrono::seconds(15);
-        do {
-            int nWait = 0;
-            if (::waitpid(m_program, &nWait, WNOHANG) == m_program) {
-                m_program = 0;
-                return WIFEXITED(nWait) ? WEXITSTATUS(nWait) : -1;
-            }
-            Desktop::Pause(100);
-        } while (Clock::now() < deadline);
-        return -1;
-    }
-
-    // Opens a menu of the main window with its Alt key, which highlights the first item, moves
-    // nDown items further and chooses the item with pszChoose (Enter, or the item's letter).
-    // The open menu is a window of its own; it must have closed again at the end.
-    void ChooseFromMenu(const std::string& strMainWindow, const char* pszAlt, int nDown,
-                        const char* pszChoose, const std::string& strPicture) {
-        m_desktop.Focus(strMainWindow);
-        m_desktop.Keys({pszAlt});
-        const std::string strMenu = m_desktop.WaitForWindow("zokel");
-        ASSERT_FALSE(strMenu.empty()) << pszAlt << " opened no menu";
-        for (int i = 0; i < nDown; ++i) {
-            m_desktop.Keys({"Down"});
-        }
-        if (!strPicture.empty()) {
-            m_desktop.Picture(strPicture);
-        }
-        m_desktop.Keys({pszChoose});
-        ASSERT_TRUE(m_desktop.WaitUntilGone(strMenu)) << "the menu stayed open";
     }
 
     // "個人情報(&E)", its first item "登　録", then the six fields, Enter moving from one to
@@ -226,7 +176,7 @@ class EndToEnd : public ::testing::Test {
     void Register(const std::string& strMainWindow, size_t nPerson) {
         const std::string strPerson = "person-" + std::to_string(nPerson + 1);
         ASSERT_NO_FATAL_FAILURE(
-            ChooseFromMenu(strMainWindow, "alt+e", 0, "Return", strPerson + "-menu"));
+            m_desktop.ChooseFromMenu(strMainWindow, "alt+e", 0, "Return", strPerson + "-menu"));
         const std::string strDialog = m_desktop.WaitForWindow("個人情報");
         ASSERT_FALSE(strDialog.empty()) << "the entry dialog did not open";
         m_desktop.Focus(strDialog);
@@ -241,13 +191,13 @@ class EndToEnd : public ::testing::Test {
 
     void Quit(const std::string& strMainWindow) {
         // "ﾌｧｲﾙ(&F)", then "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"
-        ASSERT_NO_FATAL_FAILURE(ChooseFromMenu(strMainWindow, "alt+f", 0, "x", ""));
-        EXPECT_EQ(WaitForExit(), 0) << "the program did not end normally";
+        ASSERT_NO_FATAL_FAILURE(m_desktop.ChooseFromMenu(strMainWindow, "alt+f", 0, "x", ""));
+        EXPECT_EQ(m_program.WaitForExit(), 0) << "the program did not end normally";
     }
 
     std::filesystem::path m_folder;
     Desktop m_desktop{ZOKEL_GUI_ARTIFACTS "/end-to-end"};
-    pid_t m_program = 0;
+    ProgramUnderTest m_program;
 };
 
 TEST_F(EndToEnd, TwoPeopleRegisteredSavedReopenedAndExported) {
@@ -290,7 +240,7 @@ TEST_F(EndToEnd, TwoPeopleRegisteredSavedReopenedAndExported) {
     strMain = Start({book.string()}, "住所録.sc1 - Zokel");
     ASSERT_FALSE(strMain.empty()) << "the saved book did not open";
     m_desktop.Picture("reopened");
-    ASSERT_NO_FATAL_FAILURE(ChooseFromMenu(strMain, "alt+i", 2, "Return", "tools-menu"));
+    ASSERT_NO_FATAL_FAILURE(m_desktop.ChooseFromMenu(strMain, "alt+i", 2, "Return", "tools-menu"));
     const std::string strExport = m_desktop.WaitForWindow("エクスポート(CSV形式)");
     ASSERT_FALSE(strExport.empty()) << "the export dialog did not open";
     m_desktop.Focus(strExport);

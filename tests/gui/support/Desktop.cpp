@@ -82,13 +82,39 @@ std::string Desktop::WaitForWindow(const std::string& strTitle) const {
 bool Desktop::WaitUntilGone(const std::string& strId) const {
     const auto deadline = Clock::now() + std::chrono::seconds(15);
     do {
-        const auto windows = VisibleWindows();
-        if (std::find(windows.begin(), windows.end(), strId) == windows.end()) {
+        if (!IsVisible(strId)) {
             return true;
         }
         Pause(100);
     } while (Clock::now() < deadline);
     return false;
+}
+
+bool Desktop::IsVisible(const std::string& strId) const {
+    const auto windows = VisibleWindows();
+    return std::find(windows.begin(), windows.end(), strId) != windows.end();
+}
+
+void Desktop::Click(const std::string& strId, int nX, int nY) const {
+    Xdotool({"mousemove", "--sync", "--window", strId, std::to_string(nX), std::to_string(nY),
+             "click", "1"});
+    Pause(300);
+}
+
+void Desktop::ChooseFromMenu(const std::string& strMainWindow, const char* pszAlt, int nDown,
+                             const char* pszChoose, const std::string& strPicture) {
+    Focus(strMainWindow);
+    Keys({pszAlt});
+    const std::string strMenu = WaitForWindow("zokel");
+    ASSERT_FALSE(strMenu.empty()) << pszAlt << " opened no menu";
+    for (int i = 0; i < nDown; ++i) {
+        Keys({"Down"});
+    }
+    if (!strPicture.empty()) {
+        Picture(strPicture);
+    }
+    Keys({pszChoose});
+    ASSERT_TRUE(WaitUntilGone(strMenu)) << "the menu stayed open";
 }
 
 void Desktop::Focus(const std::string& strId) const {

@@ -30,6 +30,16 @@ class Desktop {
     // Types the text key by key; xdotool lends a spare key code to each character the keyboard
     // map lacks (all the Japanese ones), so no input method is needed.
     void Type(const std::string& strText) const;
+    // Whether the window is still on the screen.
+    bool IsVisible(const std::string& strId) const;
+    // A click with the left button at a point of the window, in its own pixels.
+    void Click(const std::string& strId, int nX, int nY) const;
+    // Opens a menu of the main window with its Alt key, which highlights the first item, moves
+    // nDown items further and chooses the item with pszChoose (Enter, or the item's letter).
+    // The open menu is a window of its own; it must have closed again at the end. A picture
+    // of the open menu is taken when strPicture names one.
+    void ChooseFromMenu(const std::string& strMainWindow, const char* pszAlt, int nDown,
+                        const char* pszChoose, const std::string& strPicture);
     // The whole screen as the X server holds it now.
     void Picture(const std::string& strName);
 

@@ -1,0 +1,313 @@
+// Japanese typed the way Japanese users type it: through an input method, into the real
+// program, driven from outside with xdotool. The test starts its own D-Bus session and ibus
+// daemon with the mozc engine, and the program talks to them through ibus's GTK module; then
+// it runs the program again with GTK's own input method (Ctrl+Shift+U and hex digits). What
+// the engines committed is read back from the saved book with zokel-tool.
+//
+// mozc's server will not run as root, and ibus serves only clients of its own user: as root,
+// the test runs itself again in a user namespace of its own (uid 1000), with the daemons and
+// the program inside it. The namespace's first process only waits, because ibus-daemon quits
+// when its parent is process 1. Pictures of the screen go to build/artifacts/input-method.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "gui/support/Desktop.h"
+#include "gui/support/ProgramUnderTest.h"
+
+#include <wx/image.h>
+
+namespace {
+
+// The entry dialog's O K button, in the dialog's own pixels: its centre in dialog units
+// (63 + 37 / 2, 131 + 14 / 2) of the dialog's 231 by 150, scaled to the window's size.
+void ClickOk(Desktop& desktop, const std::string& strDialog) {
+    std::istringstream geometry(
+        RunProgram({"xdotool", "getwindowgeometry", "--shell", strDialog}).strOut);
+    int nWidth = 0;
+    int nHeight = 0;
+    for (std::string strLine; std::getline(geometry, strLine);) {
+        if (strLine.rfind("WIDTH=", 0) == 0) {
+            nWidth = std::stoi(strLine.substr(6));
+        } else if (strLine.rfind("HEIGHT=", 0) == 0) {
+            nHeight = std::stoi(strLine.substr(7));
+        }
+    }
+    ASSERT_GT(nWidth, 0) << "no size for the entry dialog";
+    desktop.Click(strDialog, nWidth * 163 / 462, nHeight * 276 / 300);
+}
+
+// Keys pressed one after another, a little faster than Desktop::Keys: the input method
+// answers each before the next arrives.
+void Press(std::vector<std::string> keys) {
+    keys.insert(keys.begin(), {"key", "--delay", "40"});
+    Desktop::Xdotool(keys);
+    Desktop::Pause(150);
+}
+
+void Type(const std::string& strText) {
+    Desktop::Xdotool({"type", "--delay", "40", "--", strText});
+    Desktop::Pause(150);
+}
+
+// The book's records as zokel-tool prints them, one JSON object a line.
+std::string Dump(const std::filesystem::path& book) {
+    return RunProgram({ZOKEL_TOOL, "dump", book.string()}).strOut;
+}
+
+std::string Record(const char* pszName, const char* pszTel) {
+    return std::string("{\"name\":\"") + pszName + "\",\"tel\":\"" + pszTel +
+           "\",\"mobile\":\"\",\"zip\":\"\",\"address1\":\"\",\"address2\":\"\"}\n";
+}
+
+// A D-Bus session and an ibus daemon with mozc as its engine, hiragana from the start; both
+// stop with the object.
+class InputMethodSession {
+  public:
+    explicit InputMethodSession(const std::filesystem::path& home) {
+        const std::filesystem::path mozc = home / "config" / "mozc";
+        std::filesystem::create_directories(mozc);
+        std::ofstream(mozc / "ibus_config.textproto")
+            << "engines {\n  name: \"mozc-jp\"\n  longname: \"Mozc\"\n  layout: \"default\"\n"
+               "  layout_variant: \"\"\n  layout_option: \"\"\n  rank: 80\n}\n"
+               "active_on_launch: True\n";
+        const ProgramResult bus = RunProgram(
+            {"dbus-daemon", "--session", "--fork", "--print-address=1", "--print-pid=1"});
+        std::istringstream lines(bus.strOut);
+        std::string strAddress;
+        lines >> strAddress >> m_busPid;
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", strAddress.c_str(), 1);
+        m_ibusPid = ::fork();
+        if (m_ibusPid == 0) {
+            ::execlp("ibus-daemon", "ibus-daemon", "--panel=disable", "--replace", nullptr);
+            ::_exit(127);
+        }
+    }
+
+    ~InputMethodSession() {
+        if (m_ibusPid > 0) {
+            ::kill(m_ibusPid, SIGTERM);
+            ::waitpid(m_ibusPid, nullptr, 0);
+        }
+        if (m_busPid > 0) {
+            ::kill(m_busPid, SIGTERM);
+        }
+        ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    }
+
+    // Makes mozc the engine; FALSE when ibus does not take it in time. "ibus engine NAME"
+    // fails even when it works: the engine in use is what counts.
+    bool SelectMozc() const {
+        const auto deadline = Desktop::Clock::now() + std::chrono::seconds(15);
+        do {
+            RunProgram({"ibus", "engine", "mozc-jp"});
+            if (RunProgram({"ibus", "engine"}).strOut == "mozc-jp\n") {
+                return true;
+            }
+            Desktop::Pause(100);
+        } while (Desktop::Clock::now() < deadline);
+        return false;
+    }
+
+  private:
+    pid_t m_busPid = 0;
+    pid_t m_ibusPid = 0;
+};
+
+class EndToEndInputMethod : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (::geteuid() == 0) {
+            return;  // the test body runs itself again, in a namespace of its own
+        }
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) {
+            wxImage::AddHandler(new wxPNGHandler);
+        }
+        char szTemplate[] = "/tmp/zokel-im-XXXXXX";
+        m_folder = ::mkdtemp(szTemplate);
+        // The program, ibus and mozc keep their settings and histories here.
+        ::setenv("HOME", m_folder.c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (m_folder / "config").c_str(), 1);
+        ::setenv("XDG_DATA_HOME", (m_folder / "data").c_str(), 1);
+        ::setenv("XDG_CACHE_HOME", (m_folder / "cache").c_str(), 1);
+        std::filesystem::create_directories(m_folder / "books");
+        // An empty book: a record count of 0. Ctrl+S then saves without asking for a name.
+        m_book = m_folder / "books" / "住所録.sc1";
+        std::ofstream(m_book, std::ios::binary).write("\0\0\0\0", 4);
+    }
+
+    void TearDown() override {
+        m_program.Kill();
+        if (!m_folder.empty()) {
+            std::filesystem::remove_all(m_folder);
+        }
+    }
+
+    // As root: this test again, as uid 1000 in a user, PID and mount namespace of its own.
+    void RunAsUserInNamespace() {
+        const testing::TestInfo* pInfo = testing::UnitTest::GetInstance()->current_test_info();
+        const std::string strFilter =
+            std::string("--gtest_filter=") + pInfo->test_suite_name() + "." + pInfo->name();
+        const ProgramResult inner =
+            RunProgram({"unshare", "--user", "--map-user=1000", "--map-group=1000", "--pid",
+                        "--fork", "--kill-child", "--mount", "--mount-proc", "--", "/bin/sh", "-c",
+                        "\"$0\" \"$@\" & wait $!",
+                        std::filesystem::read_symlink("/proc/self/exe").string(), strFilter});
+        std::cout << inner.strOut;
+        EXPECT_EQ(inner.nStatus, 0) << "the test failed in its namespace (output above)";
+    }
+
+    std::string Start(const char* pszInputModule) {
+        ::setenv("GTK_IM_MODULE", pszInputModule, 1);
+        ::setenv("XMODIFIERS", "@im=ibus", 1);
+        m_program.Start(ZOKEL_PROGRAM, {m_book.string()}, m_folder / "books");
+        return m_desktop.WaitForWindow("住所録.sc1 - Zokel");
+    }
+
+    // "個人情報(&E)", "登　録": the entry dialog, with the keyboard in its name box.
+    std::string OpenEntryDialog(const std::string& strMain) {
+        m_desktop.ChooseFromMenu(strMain, "alt+e", 0, "Return", "");
+        const std::string strDialog = m_desktop.WaitForWindow("個人情報");
+        if (!strDialog.empty()) {
+            m_desktop.Focus(strDialog);
+        }
+        return strDialog;
+    }
+
+    // Ctrl+S, then waits until the book holds nRecords records.
+    void Save(const std::string& strMain, size_t nRecords) {
+        m_desktop.Focus(strMain);
+        Press({"ctrl+s"});
+        const auto deadline = Desktop::Clock::now() + std::chrono::seconds(10);
+        std::string strDump;
+        do {
+            strDump = Dump(m_book);
+            if (static_cast<size_t>(std::count(strDump.begin(), strDump.end(), '\n')) == nRecords) {
+                return;
+            }
+            Desktop::Pause(100);
+        } while (Desktop::Clock::now() < deadline);
+        ADD_FAILURE() << "the saved book does not hold " << nRecords << " records:\n" << strDump;
+    }
+
+    void Quit(const std::string& strMain) {
+        // "ﾌｧｲﾙ(&F)", then "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"
+        ASSERT_NO_FATAL_FAILURE(m_desktop.ChooseFromMenu(strMain, "alt+f", 0, "x", ""));
+        EXPECT_EQ(m_program.WaitForExit(), 0) << "the program did not end normally";
+    }
+
+    std::filesystem::path m_folder;
+    std::filesystem::path m_book;
+    Desktop m_desktop{ZOKEL_GUI_ARTIFACTS "/input-method"};
+    ProgramUnderTest m_program;
+};
+
+TEST_F(EndToEndInputMethod, MozcAndGtksOwnMethodTypeNamesAndSearchTextsIntoTheRealProgram) {
+    if (::geteuid() == 0) {
+        RunAsUserInNamespace();
+        return;
+    }
+    {
+        InputMethodSession session(m_folder);
+        ASSERT_TRUE(session.SelectMozc()) << "ibus did not take the mozc engine";
+        const std::string strMain = Start("ibus");
+        ASSERT_FALSE(strMain.empty()) << "the program did not open the book";
+
+        // Romaji, Space to convert, Enter to commit: the focus stays in the name box, and
+        // the next Enter moves to TEL as ever. Zenkaku_Hankaku then turns mozc off for the
+        // digits.
+        std::string strDialog = OpenEntryDialog(strMain);
+        ASSERT_FALSE(strDialog.empty()) << "the entry dialog did not open";
+        Type("yamada");
+        Press({"space"});
+        m_desktop.Picture("yamada-converted");
+        Press({"Return"});
+        Press({"Return", "Zenkaku_Hankaku"});
+        Type("03-1234-5678");
+        m_desktop.Picture("yamada-entered");
+        Press({"Return", "Return", "Return", "Return", "Return", "Return"});
+        ASSERT_TRUE(m_desktop.WaitUntilGone(strDialog)) << "Enter on O K did not close the dialog";
+
+        // Escape during a composition drops only the composition; a click on O K with a
+        // conversion open commits it and saves it.
+        strDialog = OpenEntryDialog(strMain);
+        ASSERT_FALSE(strDialog.empty()) << "the entry dialog did not open again";
+        Press({"Return"});
+        Type("06-1111-2222");
+        Press({"shift+Return", "Zenkaku_Hankaku"});
+        Type("suzuki");
+        m_desktop.Picture("suzuki-composing");
+        Press({"Escape"});
+        ASSERT_TRUE(m_desktop.IsVisible(strDialog)) << "Escape closed the entry dialog";
+        Type("tanaka");
+        Press({"space"});
+        m_desktop.Picture("tanaka-converted");
+        ASSERT_NO_FATAL_FAILURE(ClickOk(m_desktop, strDialog));
+        ASSERT_TRUE(m_desktop.WaitUntilGone(strDialog)) << "O K did not close the dialog";
+        Save(strMain, 2);
+        EXPECT_EQ(Dump(m_book), Record("山田", "03-1234-5678") + Record("田中", "06-1111-2222"));
+
+        // "色々(&I)", "検索": the search text through mozc, Enter to commit, Enter for OK. The
+        // person found is the one selected, so "修正・削除" opens them; their 削除 button
+        // (Tab past the fields, O K and ｷｬﾝｾﾙ) and the question's OK take them out.
+        m_desktop.ChooseFromMenu(strMain, "alt+i", 0, "Return", "");
+        const std::string strSearch = m_desktop.WaitForWindow("検索処理");
+        ASSERT_FALSE(strSearch.empty()) << "the search dialog did not open";
+        m_desktop.Focus(strSearch);
+        Type("yamada");
+        Press({"space", "Return"});
+        m_desktop.Picture("search-text");
+        Press({"Return"});
+        ASSERT_TRUE(m_desktop.WaitUntilGone(strSearch)) << "OK did not close the search dialog";
+        m_desktop.Picture("found");
+        m_desktop.ChooseFromMenu(strMain, "alt+e", 1, "Return", "");
+        strDialog = m_desktop.WaitForWindow("個人情報");
+        ASSERT_FALSE(strDialog.empty()) << "the person searched for was not selected";
+        m_desktop.Focus(strDialog);
+        Press({"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Return"});
+        const std::string strQuestion = m_desktop.WaitForWindow("zokel");
+        ASSERT_FALSE(strQuestion.empty()) << "削除 did not ask";
+        m_desktop.Focus(strQuestion);
+        Press({"Return"});
+        ASSERT_TRUE(m_desktop.WaitUntilGone(strDialog));
+        Save(strMain, 1);
+        EXPECT_EQ(Dump(m_book), Record("田中", "06-1111-2222")) << "the wrong person was found";
+        // mozc would take the menu's letters for hiragana.
+        m_desktop.Focus(strMain);
+        Press({"Zenkaku_Hankaku"});
+        Quit(strMain);
+    }
+
+    // GTK's own method: Ctrl+Shift+U and the hex digits open a composition. Escape drops it,
+    // Enter commits 山 (U+5C71) with the focus staying, and a click on O K commits 本
+    // (U+672C).
+    const std::string strMain = Start("gtk-im-context-simple");
+    ASSERT_FALSE(strMain.empty()) << "the program did not open the book again";
+    const std::string strDialog = OpenEntryDialog(strMain);
+    ASSERT_FALSE(strDialog.empty()) << "the entry dialog did not open";
+    Press({"Return"});
+    Type("011-222-3333");
+    Press({"shift+Return", "ctrl+shift+u", "7", "5", "3", "0"});
+    Press({"Escape"});
+    ASSERT_TRUE(m_desktop.IsVisible(strDialog)) << "Escape closed the entry dialog";
+    Press({"ctrl+shift+u", "5", "c", "7", "1", "Return"});
+    Press({"ctrl+shift+u", "6", "7", "2", "c"});
+    m_desktop.Picture("gtk-composing");
+    ASSERT_NO_FATAL_FAILURE(ClickOk(m_desktop, strDialog));
+    ASSERT_TRUE(m_desktop.WaitUntilGone(strDialog)) << "O K did not close the dialog";
+    Save(strMain, 2);
+    EXPECT_EQ(Dump(m_book), Record("田中", "06-1111-2222") + Record("山本", "011-222-3333"));
+    Quit(strMain);
+}
+
+}  // namespace
