@@ -127,9 +127,6 @@ class InputMethodSession {
 class EndToEndInputMethod : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (::geteuid() == 0) {
-            return;  // the test body runs itself again, in a namespace of its own
-        }
         if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) {
             wxImage::AddHandler(new wxPNGHandler);
         }
@@ -170,6 +167,7 @@ class EndToEndInputMethod : public ::testing::Test {
     std::string Start(const char* pszInputModule) {
         ::setenv("GTK_IM_MODULE", pszInputModule, 1);
         ::setenv("XMODIFIERS", "@im=ibus", 1);
+        ::setenv("NO_AT_BRIDGE", "1", 1);  // no accessibility bus to wait for
         m_program.Start(ZOKEL_PROGRAM, {m_book.string()}, m_folder / "books");
         return m_desktop.WaitForWindow("住所録.sc1 - Zokel");
     }
@@ -206,26 +204,11 @@ class EndToEndInputMethod : public ::testing::Test {
         EXPECT_EQ(m_program.WaitForExit(), 0) << "the program did not end normally";
     }
 
-    std::filesystem::path m_folder;
-    std::filesystem::path m_book;
-    Desktop m_desktop{ZOKEL_GUI_ARTIFACTS "/input-method"};
-    ProgramUnderTest m_program;
-};
-
-TEST_F(EndToEndInputMethod, MozcAndGtksOwnMethodTypeNamesAndSearchTextsIntoTheRealProgram) {
-    if (::geteuid() == 0) {
-        RunAsUserInNamespace();
-        return;
-    }
-    {
-        InputMethodSession session(m_folder);
-        ASSERT_TRUE(session.SelectMozc()) << "ibus did not take the mozc engine";
-        const std::string strMain = Start("ibus");
-        ASSERT_FALSE(strMain.empty()) << "the program did not open the book";
-
-        // Romaji, Space to convert, Enter to commit: the focus stays in the name box, and
-        // the next Enter moves to TEL as ever. Zenkaku_Hankaku then turns mozc off for the
-        // digits.
+    // The entry dialog twice through mozc, then Ctrl+S. Romaji, Space to convert, Enter to
+    // commit: the focus stays in the name box, and the next Enter moves to TEL as ever;
+    // Zenkaku_Hankaku turns mozc off for the digits. Then Escape during a composition drops
+    // only the composition, and a click on O K with a conversion open commits it and saves.
+    void RegisterTwoPeopleThroughMozc(const std::string& strMain) {
         std::string strDialog = OpenEntryDialog(strMain);
         ASSERT_FALSE(strDialog.empty()) << "the entry dialog did not open";
         Type("yamada");
@@ -234,19 +217,15 @@ TEST_F(EndToEndInputMethod, MozcAndGtksOwnMethodTypeNamesAndSearchTextsIntoTheRe
         Press({"Return"});
         Press({"Return", "Zenkaku_Hankaku"});
         Type("03-1234-5678");
-        m_desktop.Picture("yamada-entered");
         Press({"Return", "Return", "Return", "Return", "Return", "Return"});
         ASSERT_TRUE(m_desktop.WaitUntilGone(strDialog)) << "Enter on O K did not close the dialog";
 
-        // Escape during a composition drops only the composition; a click on O K with a
-        // conversion open commits it and saves it.
         strDialog = OpenEntryDialog(strMain);
         ASSERT_FALSE(strDialog.empty()) << "the entry dialog did not open again";
         Press({"Return"});
         Type("06-1111-2222");
         Press({"shift+Return", "Zenkaku_Hankaku"});
         Type("suzuki");
-        m_desktop.Picture("suzuki-composing");
         Press({"Escape"});
         ASSERT_TRUE(m_desktop.IsVisible(strDialog)) << "Escape closed the entry dialog";
         Type("tanaka");
@@ -256,43 +235,82 @@ TEST_F(EndToEndInputMethod, MozcAndGtksOwnMethodTypeNamesAndSearchTextsIntoTheRe
         ASSERT_TRUE(m_desktop.WaitUntilGone(strDialog)) << "O K did not close the dialog";
         Save(strMain, 2);
         EXPECT_EQ(Dump(m_book), Record("山田", "03-1234-5678") + Record("田中", "06-1111-2222"));
+    }
 
-        // "色々(&I)", "検索": the search text through mozc, Enter to commit, Enter for OK. The
-        // person found is the one selected, so "修正・削除" opens them; their 削除 button
-        // (Tab past the fields, O K and ｷｬﾝｾﾙ) and the question's OK take them out.
-        m_desktop.ChooseFromMenu(strMain, "alt+i", 0, "Return", "");
-        const std::string strSearch = m_desktop.WaitForWindow("検索処理");
-        ASSERT_FALSE(strSearch.empty()) << "the search dialog did not open";
-        m_desktop.Focus(strSearch);
-        Type("yamada");
-        Press({"space", "Return"});
-        m_desktop.Picture("search-text");
-        Press({"Return"});
-        ASSERT_TRUE(m_desktop.WaitUntilGone(strSearch)) << "OK did not close the search dialog";
-        m_desktop.Picture("found");
-        m_desktop.ChooseFromMenu(strMain, "alt+e", 1, "Return", "");
-        strDialog = m_desktop.WaitForWindow("個人情報");
-        ASSERT_FALSE(strDialog.empty()) << "the person searched for was not selected";
-        m_desktop.Focus(strDialog);
-        Press({"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Return"});
-        const std::string strQuestion = m_desktop.WaitForWindow("zokel");
-        ASSERT_FALSE(strQuestion.empty()) << "削除 did not ask";
-        m_desktop.Focus(strQuestion);
-        Press({"Return"});
-        ASSERT_TRUE(m_desktop.WaitUntilGone(strDialog));
-        Save(strMain, 1);
-        EXPECT_EQ(Dump(m_book), Record("田中", "06-1111-2222")) << "the wrong person was found";
-        // mozc would take the menu's letters for hiragana.
+    // mozc would take the File menu's letters for hiragana: off with it first.
+    void QuitWithMozcOff(const std::string& strMain) {
         m_desktop.Focus(strMain);
         Press({"Zenkaku_Hankaku"});
         Quit(strMain);
     }
 
-    // GTK's own method: Ctrl+Shift+U and the hex digits open a composition. Escape drops it,
-    // Enter commits 山 (U+5C71) with the focus staying, and a click on O K commits 本
-    // (U+672C).
+    std::filesystem::path m_folder;
+    std::filesystem::path m_book;
+    Desktop m_desktop{ZOKEL_GUI_ARTIFACTS "/input-method"};
+    ProgramUnderTest m_program;
+};
+
+// ibus's GTK module, as it comes: it sees each key before the program does.
+TEST_F(EndToEndInputMethod, MozcTypesNamesAndASearchTextThatFindsThePerson) {
+    if (::geteuid() == 0) {
+        RunAsUserInNamespace();
+        return;
+    }
+    InputMethodSession session(m_folder);
+    ASSERT_TRUE(session.SelectMozc()) << "ibus did not take the mozc engine";
+    const std::string strMain = Start("ibus");
+    ASSERT_FALSE(strMain.empty()) << "the program did not open the book";
+    ASSERT_NO_FATAL_FAILURE(RegisterTwoPeopleThroughMozc(strMain));
+
+    // "色々(&I)", "検索": the search text through mozc, Enter to commit, Enter for OK. The
+    // person found is the one selected, so "修正・削除" opens them; their 削除 button (Tab
+    // past the fields, O K and ｷｬﾝｾﾙ) and the question's OK take them out.
+    m_desktop.ChooseFromMenu(strMain, "alt+i", 0, "Return", "");
+    const std::string strSearch = m_desktop.WaitForWindow("検索処理");
+    ASSERT_FALSE(strSearch.empty()) << "the search dialog did not open";
+    m_desktop.Focus(strSearch);
+    Type("yamada");
+    Press({"space", "Return"});
+    m_desktop.Picture("search-text");
+    Press({"Return"});
+    ASSERT_TRUE(m_desktop.WaitUntilGone(strSearch)) << "OK did not close the search dialog";
+    m_desktop.ChooseFromMenu(strMain, "alt+e", 1, "Return", "");
+    const std::string strDialog = m_desktop.WaitForWindow("個人情報");
+    ASSERT_FALSE(strDialog.empty()) << "the person searched for was not selected";
+    m_desktop.Focus(strDialog);
+    Press({"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Return"});
+    const std::string strQuestion = m_desktop.WaitForWindow("zokel");
+    ASSERT_FALSE(strQuestion.empty()) << "削除 did not ask";
+    m_desktop.Focus(strQuestion);
+    Press({"Return"});
+    ASSERT_TRUE(m_desktop.WaitUntilGone(strDialog));
+    Save(strMain, 1);
+    EXPECT_EQ(Dump(m_book), Record("田中", "06-1111-2222")) << "the wrong person was found";
+    QuitWithMozcOff(strMain);
+}
+
+// Without its key snooper (as ibus runs for programs it lists, and as other input methods
+// run) the keys reach the program first, and the edit box must hand them on.
+TEST_F(EndToEndInputMethod, MozcWithoutTheKeySnooperTypesNames) {
+    if (::geteuid() == 0) {
+        RunAsUserInNamespace();
+        return;
+    }
+    InputMethodSession session(m_folder);
+    ASSERT_TRUE(session.SelectMozc()) << "ibus did not take the mozc engine";
+    ::setenv("IBUS_DISABLE_SNOOPER", "1", 1);
+    const std::string strMain = Start("ibus");
+    ASSERT_FALSE(strMain.empty()) << "the program did not open the book";
+    ASSERT_NO_FATAL_FAILURE(RegisterTwoPeopleThroughMozc(strMain));
+    QuitWithMozcOff(strMain);
+}
+
+// GTK's own method needs no daemon: Ctrl+Shift+U and the hex digits open a composition.
+// Escape drops it, Enter commits 山 (U+5C71) with the focus staying, and a click on O K
+// commits 本 (U+672C).
+TEST_F(EndToEndInputMethod, GtksOwnMethodTypesANameWithHexCodes) {
     const std::string strMain = Start("gtk-im-context-simple");
-    ASSERT_FALSE(strMain.empty()) << "the program did not open the book again";
+    ASSERT_FALSE(strMain.empty()) << "the program did not open the book";
     const std::string strDialog = OpenEntryDialog(strMain);
     ASSERT_FALSE(strDialog.empty()) << "the entry dialog did not open";
     Press({"Return"});
@@ -305,8 +323,8 @@ TEST_F(EndToEndInputMethod, MozcAndGtksOwnMethodTypeNamesAndSearchTextsIntoTheRe
     m_desktop.Picture("gtk-composing");
     ASSERT_NO_FATAL_FAILURE(ClickOk(m_desktop, strDialog));
     ASSERT_TRUE(m_desktop.WaitUntilGone(strDialog)) << "O K did not close the dialog";
-    Save(strMain, 2);
-    EXPECT_EQ(Dump(m_book), Record("田中", "06-1111-2222") + Record("山本", "011-222-3333"));
+    Save(strMain, 1);
+    EXPECT_EQ(Dump(m_book), Record("山本", "011-222-3333"));
     Quit(strMain);
 }
 

@@ -96,8 +96,13 @@ bool Desktop::IsVisible(const std::string& strId) const {
 }
 
 void Desktop::Click(const std::string& strId, int nX, int nY) const {
-    Xdotool({"mousemove", "--sync", "--window", strId, std::to_string(nX), std::to_string(nY),
-             "click", "1"});
+    // Not --sync: it waits for the pointer to move, forever when it is already there. The
+    // server takes the move before the button all the same. The button is held as long as a
+    // hand holds it.
+    Xdotool(
+        {"mousemove", "--window", strId, std::to_string(nX), std::to_string(nY), "mousedown", "1"});
+    Pause(100);
+    Xdotool({"mouseup", "1"});
     Pause(300);
 }
 
