@@ -13,7 +13,6 @@
 
 #include "app/resource.h"
 #include "app/resources/AppResources.h"
-#include "framework/base/CodePage.h"
 #include "framework/ui/Messages.h"
 #include "gui/support/Desktop.h"
 #include "gui/support/WhileOpen.h"
@@ -105,14 +104,16 @@ std::ostream& operator<<(std::ostream& out, const Outcome& outcome) {
                << (outcome.bKeyReachedDialog ? ", key reached dialog" : "") << "}";
 }
 
-// A dialog's edit box and the controls around it in Tab order.
+// A dialog's edit box, the control after it in Tab order, and where Enter and Shift+Enter
+// lead without a composition: the forms move on as Tab and Shift+Tab do (focus on a control,
+// the dialog open), others press the default button (no focus, closed by IDOK).
 struct DialogUnderTest {
     const char* pszName;
     int nField;
     int nNextID;
-    int nPreviousID;
-    // Enter in the box moves on as Tab does (the forms), or presses the default button.
-    bool bEnterMovesOn;
+    int nEnterFocusID;
+    int nShiftEnterFocusID;
+    int nEnterClosedBy;
 };
 
 // Opens the dialog, types "ab" into its edit box, opens a composition of 山 (U+5C71) when
@@ -125,40 +126,43 @@ Outcome Press(const DialogUnderTest& under, bool bComposing, const std::string& 
         prepare(dialog);
     }
     Outcome outcome;
-    WhileOpen steps([&](CWnd& open) {
-        wxWindow& window = Shown(&open);
-        const unsigned long nXid =
-            gdk_x11_window_get_xid(gtk_widget_get_window(window.GetHandle()));
-        Desktop::Xdotool({"windowfocus", "--sync", std::to_string(nXid)});
-        CWnd* pField = open.GetDlgItem(under.nField);
-        pField->SetFocus();
-        auto& field = dynamic_cast<wxTextCtrl&>(Shown(pField));
-        ASSERT_TRUE(WaitFor([&] {
-            return wxWindow::FindFocus() == &field &&
-                   gtk_window_is_active(GTK_WINDOW(window.GetHandle()));
-        })) << "the edit box did not get the keyboard";
-        PressKeys({"a", "b"});
-        if (bComposing) {
-            PressKeys({"ctrl+shift+u", "5", "c", "7", "1"});
-            ASSERT_TRUE(WaitFor([&] { return WxEntryInputMethod::IsComposing(&field); }))
-                << "no composition opened";
-        }
-        dialog.m_keysSeen.clear();
-        PressKeys({strKey});
-        outcome.strText = field.GetValue().utf8_string();
-        outcome.bComposing = WxEntryInputMethod::IsComposing(&field);
-        CWnd* pFocus = CWnd::GetFocus();
-        if (dialog.m_nClosedBy == kStillOpen && pFocus != nullptr && pFocus->GetParent() == &open) {
-            outcome.nFocusID = pFocus->GetDlgCtrlID();
-        }
-        outcome.bKeyReachedDialog = !dialog.m_keysSeen.empty();
-        if (outcome.bComposing) {
-            PressKeys({"Escape"});  // the next dialog starts without it
-        }
-        if (dialog.m_nClosedBy == kStillOpen) {
-            dialog.EndDialog(kStillOpen);
-        }
-    });
+    WhileOpen steps(
+        [&](CWnd& open) {
+            wxWindow& window = Shown(&open);
+            const unsigned long nXid =
+                gdk_x11_window_get_xid(gtk_widget_get_window(window.GetHandle()));
+            Desktop::Xdotool({"windowfocus", "--sync", std::to_string(nXid)});
+            CWnd* pField = open.GetDlgItem(under.nField);
+            pField->SetFocus();
+            auto& field = dynamic_cast<wxTextCtrl&>(Shown(pField));
+            ASSERT_TRUE(WaitFor([&] {
+                return wxWindow::FindFocus() == &field &&
+                       gtk_window_is_active(GTK_WINDOW(window.GetHandle()));
+            })) << "the edit box did not get the keyboard";
+            PressKeys({"a", "b"});
+            if (bComposing) {
+                PressKeys({"ctrl+shift+u", "5", "c", "7", "1"});
+                ASSERT_TRUE(WaitFor([&] { return WxEntryInputMethod::IsComposing(&field); }))
+                    << "no composition opened";
+            }
+            dialog.m_keysSeen.clear();
+            PressKeys({strKey});
+            outcome.strText = field.GetValue().utf8_string();
+            outcome.bComposing = WxEntryInputMethod::IsComposing(&field);
+            CWnd* pFocus = CWnd::GetFocus();
+            if (dialog.m_nClosedBy == kStillOpen && pFocus != nullptr &&
+                pFocus->GetParent() == &open) {
+                outcome.nFocusID = pFocus->GetDlgCtrlID();
+            }
+            outcome.bKeyReachedDialog = !dialog.m_keysSeen.empty();
+            if (outcome.bComposing) {
+                PressKeys({"Escape"});  // the next dialog starts without it
+            }
+            if (dialog.m_nClosedBy == kStillOpen) {
+                dialog.EndDialog(kStillOpen);
+            }
+        },
+        50);  // the steps wait for the keyboard themselves
     const int nResult = dialog.DoModal();
     outcome.nClosedBy = dialog.m_nClosedBy;
     if (dialog.m_nClosedBy == kStillOpen) {
@@ -190,21 +194,20 @@ class WxInputMethodKeys : public ::testing::Test {
     template <class Dialog>
     void CheckTable(const DialogUnderTest& under, const std::function<void(Dialog&)>& prepare) {
         const int nField = under.nField;
-        // Without a composition the dialog's rules stand as they are.
-        const Outcome enter = under.bEnterMovesOn
-                                  ? Outcome{"ab", under.nNextID, false, kStillOpen, true}
-                                  : Outcome{"ab", 0, false, IDOK, true};
-        const Outcome shiftEnter = under.bEnterMovesOn
-                                       ? Outcome{"ab", under.nPreviousID, false, kStillOpen, true}
-                                       : Outcome{"ab", 0, false, IDOK, true};
-        // With one, Enter and Space commit where the caret is, Escape drops the composition
-        // and Tab leaves it open; the dialog hears none of them. Ctrl and Alt combinations go
-        // on to the edit box (GTK's own method has no use for them) but not to the dialog;
-        // letting go of Ctrl ends GTK's hex entry with the character typed so far. A space
-        // without a composition is typed through the input method, which commits it at once.
-        const KeyRow rows[] = {
-            {"Return", {"ab山", nField, false, kStillOpen, false}, enter},
-            {"shift+Return", {"ab山", nField, false, kStillOpen, false}, shiftEnter},
+        // While composing, Enter and Space commit where the caret is, Escape drops the
+        // composition, Backspace takes back a digit, Tab and the arrows leave it open, and the
+        // dialog hears none of them. Ctrl and Alt combinations go on to the edit box (GTK's own
+        // method has no use for them) but not to the dialog; letting go of Ctrl ends GTK's hex
+        // entry with the character typed so far. Without a composition the dialog's rules
+        // stand as they are; a space is typed through the input method, which commits it at
+        // once, so the dialog does not hear it.
+        const std::vector<KeyRow> rows = {
+            {"Return",
+             {"ab山", nField, false, kStillOpen, false},
+             {"ab", under.nEnterFocusID, false, under.nEnterClosedBy, true}},
+            {"shift+Return",
+             {"ab山", nField, false, kStillOpen, false},
+             {"ab", under.nShiftEnterFocusID, false, under.nEnterClosedBy, true}},
             {"Escape", {"ab", nField, false, kStillOpen, false}, {"ab", 0, false, IDCANCEL, true}},
             {"Tab",
              {"ab", nField, true, kStillOpen, false},
@@ -216,6 +219,12 @@ class WxInputMethodKeys : public ::testing::Test {
              {"ab山", nField, false, kStillOpen, false},
              {"ab", nField, false, kStillOpen, true}},
             {"alt+s",
+             {"ab", nField, true, kStillOpen, false},
+             {"ab", nField, false, kStillOpen, true}},
+            {"BackSpace",
+             {"ab", nField, true, kStillOpen, false},
+             {"a", nField, false, kStillOpen, true}},
+            {"Left",
              {"ab", nField, true, kStillOpen, false},
              {"ab", nField, false, kStillOpen, true}},
         };
@@ -231,21 +240,19 @@ class WxInputMethodKeys : public ::testing::Test {
 };
 
 TEST_F(WxInputMethodKeys, InTheNameBoxOfTheEntryDialog) {
-    CheckTable<CPersonDlg>({"entry dialog", IDC_NAME, IDC_TEL, IDC_PERSON_CANCEL, true},
-                           [](CPersonDlg& dialog) {
-                               dialog.m_nMode = 1;
-                               dialog.m_strTel = CodePage::FromUtf8("03-1111-2222");
-                           });
+    CheckTable<CPersonDlg>(
+        {"entry dialog", IDC_NAME, IDC_TEL, IDC_TEL, IDC_PERSON_CANCEL, kStillOpen},
+        [](CPersonDlg& dialog) { dialog.m_nMode = 1; });  // 削除 is off: Shift+Tab wraps to ｷｬﾝｾﾙ
 }
 
 TEST_F(WxInputMethodKeys, InTheTextBoxOfTheSearchDialog) {
-    CheckTable<CSearchDlg>({"search dialog", IDC_SEARCH_TEXT, IDOK, IDCANCEL, false}, {});
+    CheckTable<CSearchDlg>({"search dialog", IDC_SEARCH_TEXT, IDOK, 0, 0, IDOK}, {});
 }
 
 TEST_F(WxInputMethodKeys, InTheFileNameBoxOfTheExportDialog) {
-    CheckTable<CExportDlg>(
-        {"export dialog", IDC_EXPORT_FILENAME, IDC_EXPORT_FOLDER, IDCANCEL, true},
-        [](CExportDlg& dialog) { dialog.m_strFolder = "/tmp"; });
+    CheckTable<CExportDlg>({"export dialog", IDC_EXPORT_FILENAME, IDC_EXPORT_FOLDER,
+                            IDC_EXPORT_FOLDER, IDCANCEL, kStillOpen},
+                           [](CExportDlg& dialog) { dialog.m_strFolder = "/tmp"; });
 }
 
 }  // namespace
