@@ -18,14 +18,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "gui/support/Desktop.h"
 #include "gui/support/ProgramUnderTest.h"
-
-#include <wx/image.h>
 
 namespace {
 
@@ -127,15 +126,9 @@ class InputMethodSession {
 class EndToEndInputMethod : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) {
-            wxImage::AddHandler(new wxPNGHandler);
-        }
-        char szTemplate[] = "/tmp/zokel-im-XXXXXX";
-        m_folder = ::mkdtemp(szTemplate);
         // The program, ibus and mozc keep their settings and histories here.
+        m_folder = MakeTestHome("zokel-im");
         ::setenv("HOME", m_folder.c_str(), 1);
-        ::setenv("XDG_CONFIG_HOME", (m_folder / "config").c_str(), 1);
-        ::setenv("XDG_DATA_HOME", (m_folder / "data").c_str(), 1);
         ::setenv("XDG_CACHE_HOME", (m_folder / "cache").c_str(), 1);
         std::filesystem::create_directories(m_folder / "books");
         // An empty book: a record count of 0. Ctrl+S then saves without asking for a name.
@@ -150,8 +143,12 @@ class EndToEndInputMethod : public ::testing::Test {
         }
     }
 
-    // As root: this test again, as uid 1000 in a user, PID and mount namespace of its own.
-    void RunAsUserInNamespace() {
+    // As root, runs this test again as uid 1000 in a user, PID and mount namespace of its own,
+    // and says so.
+    bool RanAsUserInNamespace() {
+        if (::geteuid() != 0) {
+            return false;
+        }
         const testing::TestInfo* pInfo = testing::UnitTest::GetInstance()->current_test_info();
         const std::string strFilter =
             std::string("--gtest_filter=") + pInfo->test_suite_name() + "." + pInfo->name();
@@ -162,6 +159,17 @@ class EndToEndInputMethod : public ::testing::Test {
                         std::filesystem::read_symlink("/proc/self/exe").string(), strFilter});
         std::cout << inner.strOut;
         EXPECT_EQ(inner.nStatus, 0) << "the test failed in its namespace (output above)";
+        return true;
+    }
+
+    // The D-Bus session and ibus with mozc, then the program talking to them.
+    std::string StartWithMozc() {
+        m_session.emplace(m_folder);
+        if (!m_session->SelectMozc()) {
+            ADD_FAILURE() << "ibus did not take the mozc engine";
+            return "";
+        }
+        return Start("ibus");
     }
 
     std::string Start(const char* pszInputModule) {
@@ -247,18 +255,16 @@ class EndToEndInputMethod : public ::testing::Test {
     std::filesystem::path m_folder;
     std::filesystem::path m_book;
     Desktop m_desktop{ZOKEL_GUI_ARTIFACTS "/input-method"};
+    std::optional<InputMethodSession> m_session;
     ProgramUnderTest m_program;
 };
 
 // ibus's GTK module, as it comes: it sees each key before the program does.
 TEST_F(EndToEndInputMethod, MozcTypesNamesAndASearchTextThatFindsThePerson) {
-    if (::geteuid() == 0) {
-        RunAsUserInNamespace();
+    if (RanAsUserInNamespace()) {
         return;
     }
-    InputMethodSession session(m_folder);
-    ASSERT_TRUE(session.SelectMozc()) << "ibus did not take the mozc engine";
-    const std::string strMain = Start("ibus");
+    const std::string strMain = StartWithMozc();
     ASSERT_FALSE(strMain.empty()) << "the program did not open the book";
     ASSERT_NO_FATAL_FAILURE(RegisterTwoPeopleThroughMozc(strMain));
 
@@ -292,14 +298,11 @@ TEST_F(EndToEndInputMethod, MozcTypesNamesAndASearchTextThatFindsThePerson) {
 // Without its key snooper (as ibus runs for programs it lists, and as other input methods
 // run) the keys reach the program first, and the edit box must hand them on.
 TEST_F(EndToEndInputMethod, MozcWithoutTheKeySnooperTypesNames) {
-    if (::geteuid() == 0) {
-        RunAsUserInNamespace();
+    if (RanAsUserInNamespace()) {
         return;
     }
-    InputMethodSession session(m_folder);
-    ASSERT_TRUE(session.SelectMozc()) << "ibus did not take the mozc engine";
     ::setenv("IBUS_DISABLE_SNOOPER", "1", 1);
-    const std::string strMain = Start("ibus");
+    const std::string strMain = StartWithMozc();
     ASSERT_FALSE(strMain.empty()) << "the program did not open the book";
     ASSERT_NO_FATAL_FAILURE(RegisterTwoPeopleThroughMozc(strMain));
     QuitWithMozcOff(strMain);

@@ -26,8 +26,6 @@
 #include "gui/support/Desktop.h"
 #include "gui/support/ProgramUnderTest.h"
 
-#include <wx/image.h>
-
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -148,14 +146,8 @@ Bytes ExpectedCsv() {
 class EndToEnd : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) {
-            wxImage::AddHandler(new wxPNGHandler);
-        }
-        char szTemplate[] = "/tmp/zokel-e2e-XXXXXX";
-        m_folder = ::mkdtemp(szTemplate);
         // The program registers itself and keeps its settings: here, not in the real home.
-        ::setenv("XDG_CONFIG_HOME", (m_folder / "config").c_str(), 1);
-        ::setenv("XDG_DATA_HOME", (m_folder / "data").c_str(), 1);
+        m_folder = MakeTestHome("zokel-e2e");
         std::filesystem::create_directories(m_folder / "books");
     }
 

@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
@@ -62,8 +64,19 @@ ProgramResult RunProgram(const std::vector<std::string>& args) {
     return result;
 }
 
+std::filesystem::path MakeTestHome(const std::string& strPrefix) {
+    std::string strTemplate = "/tmp/" + strPrefix + "-XXXXXX";
+    const std::filesystem::path folder = ::mkdtemp(strTemplate.data());
+    ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
+    return folder;
+}
+
 Desktop::Desktop(std::filesystem::path pictures) : m_pictures(std::move(pictures)) {
     std::filesystem::create_directories(m_pictures);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) {
+        wxImage::AddHandler(new wxPNGHandler);
+    }
 }
 
 std::string Desktop::WaitForWindow(const std::string& strTitle) const {

@@ -15,10 +15,15 @@ struct ProgramResult {
 // returns its exit status and what it wrote to its standard output.
 ProgramResult RunProgram(const std::vector<std::string>& args);
 
+// A new folder under /tmp that the programs under test take for the user's configuration and
+// data folders (XDG_CONFIG_HOME, XDG_DATA_HOME): what they register and keep stays there.
+std::filesystem::path MakeTestHome(const std::string& strPrefix);
+
 class Desktop {
   public:
     using Clock = std::chrono::steady_clock;
 
+    // Pictures go to the folder as PNG files.
     explicit Desktop(std::filesystem::path pictures);
 
     // The visible window of the program with this title; empty when none appears in time.
