@@ -3,8 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "app/CZokelApp.h"
+#include "framework/ui/CCommandLineInfo.h"
+#include "toolkit/wx/WxJapaneseLanguage.h"
 #include "toolkit/wx/WxToolkit.h"
 
 #include <wx/app.h>
@@ -31,12 +34,16 @@ constexpr char kUsage[] =
     "                        accepted; they change nothing\n"
     "  --help                show this help and end\n"
     "  --version             show the version and end\n"
+    "  --                    end of the flags: every later argument is a file\n"
     "\n"
-    "The flags may also be written with \"/\" (/p, /pt, /Unregister, ...).\n";
+    "The flags may also be written with \"/\" (/p, /pt, /Unregister, ...).\n"
+    "A file whose name begins with \"-\" is named after \"--\" or with its folder:\n"
+    "    zokel -- -dash.sc1\n"
+    "    zokel ./-dash.sc1\n";
 
 // --help and --version answer on stdout without a display; TRUE when one was asked for.
 bool AnswerInformationFlag(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 1; i < argc && std::strcmp(argv[i], CCommandLineInfo::kEndOfFlags) != 0; ++i) {
         if (std::strcmp(argv[i], "--help") == 0) {
             std::fputs(kUsage, stdout);
             return true;
@@ -75,6 +82,7 @@ class ZokelWxApp : public wxApp {
     bool OnInit() override {
         delete wxLog::SetActiveTarget(new wxLogStderr);
         wxSetAssertHandler(ReportAssertion);
+        WxJapaneseLanguage::LoadWxCatalogue();
         if (!m_app.InitInstance()) {
             // A print start leaves its hidden window; it goes while wx is still there.
             m_app.CloseAllDocuments();
@@ -95,11 +103,31 @@ class ZokelWxApp : public wxApp {
     int& m_nExitCode;
 };
 
+// A file named like a flag would be ignored, and the program would start with an empty book
+// instead: say how to name it. TRUE when that was said.
+bool ReportFileTakenForFlag(const std::vector<CString>& arguments) {
+    const CString strFile = CCommandLineInfo::FileTakenForFlag(arguments);
+    if (strFile.IsEmpty()) {
+        return false;
+    }
+    std::fprintf(stderr,
+                 "zokel: %s is no flag of zokel, but a file of that name exists.\n"
+                 "To open it, write \"--\" before it:\n"
+                 "    zokel -- %s\n",
+                 strFile.GetString(), strFile.GetString());
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (AnswerInformationFlag(argc, argv)) {
         return 0;
+    }
+    // The arguments as the system gave them: file names stay in the file system's bytes.
+    const std::vector<CString> arguments(argv + 1, argv + argc);
+    if (ReportFileTakenForFlag(arguments)) {
+        return 2;
     }
     // GTK aborts the process when it finds no display; say what is wrong instead.
     if (!HasDisplay()) {
@@ -111,14 +139,17 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    WxJapaneseLanguage::SelectBeforeGtk();
     WxToolkit toolkit;
     AfxSetToolkit(&toolkit);
     CZokelApp app;
-    // The arguments as the system gave them: file names stay in the file system's bytes.
-    app.m_arguments.assign(argv + 1, argv + argc);
+    app.m_arguments = arguments;
 
     int nExitCode = 1;  // kept when wx cannot start at all
     wxApp::SetInstance(new ZokelWxApp(app, nExitCode));
-    wxEntry(argc, argv);
+    // wx gets only the program's name: it would convert every argument to Unicode and warn,
+    // in a box, about each one that is not UTF-8. The framework reads the arguments itself.
+    int nWxArgc = 1;
+    wxEntry(nWxArgc, argv);
     return nExitCode;
 }

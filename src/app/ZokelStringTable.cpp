@@ -12,6 +12,9 @@ void AddZokelStringTable() {
             {IDR_MAINFRAME,
              "Zokel\n\nZokel\nZokel ﾌｧｲﾙ (*.sc1)\n.sc1\nZokel.Document\nZokel Document"},
             {AFX_IDS_APP_TITLE, "zokel"},
+            {AFX_IDS_DESKTOP_ENTRY,
+             "Zokel 住所録\nAddress book: names, telephone numbers and addresses\n"
+             "氏名・電話番号・住所を管理する住所録\nOffice;ContactManagement;"},
             {AFX_IDS_IDLEMESSAGE, "ﾚﾃﾞｨ"},
             {ID_FILE_NEW, "新規にﾌｧｲﾙを作成\n新規ﾌｧｲﾙ"},
             {ID_FILE_OPEN, "既存のﾌｧｲﾙを開く\n開く"},

@@ -56,8 +56,9 @@ int CListExporter::Export(const CListCtrl& list, const CString& strPath) {
         WriteList(list, file.GetFile());
         file.Commit();
     } catch (const CFileException& e) {
-        // One report, whatever the system said; the temporary file goes with `file`.
-        throw CFileException(CFileException::diskFull, e.m_lOsError, strPath);
+        // One report, with the cause the system gave, under the name the user chose; the
+        // temporary file goes with `file`.
+        throw CFileException(e.m_cause, e.m_lOsError, strPath);
     }
     return list.GetItemCount();
 }

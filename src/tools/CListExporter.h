@@ -12,8 +12,8 @@ class CListExporter {
     // The path is in the file system's bytes. The list goes to a new file that replaces the one
     // under the path only once it is complete; an existing one is held unshared meanwhile and
     // its permissions carry over. Returns the number of rows written. When the file cannot be
-    // made, that fails with the cause the system gave; writing, closing or putting it in place
-    // fails as a full disk. Either throws CFileException with the path and leaves the disk as
-    // it was: a file that existed is unchanged, none appears where there was none.
+    // made, written, closed or put in place, throws CFileException with the cause the system
+    // gave and the path, and leaves the disk as it was: a file that existed is unchanged, none
+    // appears where there was none.
     static int Export(const CListCtrl& list, const CString& strPath);
 };

@@ -1,10 +1,13 @@
 // What the command line asks for, and what the program does with each form.
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "app/StartUpTest.h"
 #include "framework/ui/CCommandLineInfo.h"
+#include "support/DesktopFileCheck.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -58,6 +61,13 @@ TEST(StartUpCommandLine, EachFormIsReadAsTheCommandItNames) {
         // Unknown flags are ignored; the first other argument is the file.
         {{"-x", "--verbose", "first.sc1", "second.sc1"}, Cmd::FileOpen, "first.sc1"},
         {{"-P", "book.sc1"}, Cmd::FileOpen, "book.sc1"},
+        // "--" ends the flags: what follows is read as it is, "--" itself names no file.
+        {{"--", "-dash.sc1"}, Cmd::FileOpen, "-dash.sc1"},
+        {{"--", "/p", "book.sc1"}, Cmd::FileOpen, "/p"},
+        {{"-p", "--", "-dash.sc1"}, Cmd::FilePrint, "-dash.sc1"},
+        {{"book.sc1", "--"}, Cmd::FileOpen, "book.sc1"},
+        {{"--", "--"}, Cmd::FileOpen, "--"},
+        {{"--"}, Cmd::FileNew, ""},
     };
     for (const ParseCase& c : cases) {
         CZokelApp app;
@@ -74,6 +84,35 @@ TEST(StartUpCommandLine, EachFormIsReadAsTheCommandItNames) {
         EXPECT_EQ(info.m_strDriverName, c.pszDriver) << strForm;
         EXPECT_EQ(info.m_strPortName, c.pszPort) << strForm;
     }
+}
+
+// A flag nobody knows is ignored, but when a file of that name exists the user meant the file;
+// after "--" nothing is a flag, and a known flag is never taken for a file.
+TEST(StartUpCommandLine, AFileNamedLikeAnUnknownFlagIsFoundBeforeTheEndOfTheFlags) {
+    TempFolder folder;
+    for (const char* pszName : {"-dash.sc1", "-p", "--verbose"}) {
+        std::ofstream(folder.PathOf(pszName).GetString()) << "";
+    }
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder.GetPath().GetString());
+    struct Case {
+        std::vector<CString> arguments;
+        const char* pszTaken;
+    };
+    const Case cases[] = {
+        {{"-dash.sc1"}, "-dash.sc1"},
+        {{"book.sc1", "--verbose"}, "--verbose"},
+        {{"-missing.sc1", "-dash.sc1"}, "-dash.sc1"},
+        {{"-p", "book.sc1"}, ""},
+        {{"--", "-dash.sc1"}, ""},
+        {{"-missing.sc1"}, ""},
+        {{"/-dash.sc1"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.front().GetString());
+        EXPECT_EQ(CCommandLineInfo::FileTakenForFlag(c.arguments), c.pszTaken);
+    }
+    std::filesystem::current_path(before);
 }
 
 class StartUpCommandLineTest : public StartUpTest {
@@ -165,8 +204,81 @@ TEST_F(StartUpCommandLineTest, EveryStartRegistersTheDocumentType) {
     EXPECT_FALSE(FilesMentioning(m_dataHome.GetPath(), "application/x-zokel-document").empty());
 }
 
+std::string ReadFile(const std::string& strPath) {
+    std::ifstream file(strPath, std::ios::binary);
+    std::stringstream contents;
+    contents << file.rdbuf();
+    return contents.str();
+}
+
+// The icon files below the data folder.
+std::set<std::string> IconFilesIn(const std::string& strDataFolder) {
+    std::set<std::string> files;
+    if (std::filesystem::exists(strDataFolder + "/icons")) {
+        for (const auto& entry :
+             std::filesystem::recursive_directory_iterator(strDataFolder + "/icons")) {
+            if (entry.is_regular_file()) {
+                files.insert(std::filesystem::relative(entry.path(), strDataFolder).string());
+            }
+        }
+    }
+    return files;
+}
+
+// The program's own entry reads as a Japanese desktop program's and passes the desktop's
+// check; its icons come at every size a launcher or file manager asks for, each drawn from
+// the art without smoothing.
+TEST_F(StartUpCommandLineTest, TheDesktopEntryIsJapaneseAndTheIconsSharpAtEverySize) {
+    ASSERT_TRUE(Start());
+    const std::string strData = m_dataHome.GetPath().GetString();
+    const std::string strEntry = ReadFile(strData + "/applications/zokel.desktop");
+    for (const char* pszLine :
+         {"\nName=Zokel\n", "\nName[ja]=Zokel 住所録\n",
+          "\nComment=Address book: names, telephone numbers and addresses\n",
+          "\nComment[ja]=氏名・電話番号・住所を管理する住所録\n",
+          "\nCategories=Office;ContactManagement;\n", "\nName=Print\nName[ja]=印刷\n",
+          "\nIcon=" /* followed by the largest picture */}) {
+        EXPECT_NE(strEntry.find(pszLine), std::string::npos) << pszLine << "\n" << strEntry;
+    }
+    EXPECT_NE(strEntry.find("/icons/hicolor/256x256/apps/zokel.png\n"), std::string::npos);
+    EXPECT_EQ(DesktopFileValidateReport(strData + "/applications/zokel.desktop"), "");
+
+    std::set<std::string> expected;
+    for (int nSize : {16, 32, 48, 64, 128, 256}) {
+        for (const char* pszName :
+             {"apps/zokel.png", "mimetypes/application-x-zokel-document.png"}) {
+            const std::string strName = "icons/hicolor/" + std::to_string(nSize) + "x" +
+                                        std::to_string(nSize) + "/" + pszName;
+            expected.insert(strName);
+            SCOPED_TRACE(strName);
+            const DecodedPng png = DecodeStoredPng(ReadFile(strData + "/" + strName));
+            ASSERT_EQ(png.width, static_cast<std::uint32_t>(nSize));
+            ASSERT_EQ(png.height, static_cast<std::uint32_t>(nSize));
+            // The art is 32 by 32 and 16 by 16: each of its pixels is a square block of one
+            // colour, and there are no in-between colours that smoothing would make.
+            const int nScale = nSize / (nSize % 32 == 0 ? 32 : 16);
+            std::set<std::string> colours;
+            int nBlurred = 0;
+            for (int y = 0; y < nSize; ++y) {
+                for (int x = 0; x < nSize; ++x) {
+                    const auto pixel = [&](int px, int py) {
+                        return png.pixels.substr((static_cast<size_t>(py) * nSize + px) * 4, 4);
+                    };
+                    colours.insert(pixel(x, y));
+                    nBlurred += pixel(x, y) != pixel(x - x % nScale, y - y % nScale) ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(nBlurred, 0);
+            EXPECT_LE(colours.size(), 17u) << "16 colours and transparent";
+            EXPECT_GE(colours.size(), 3u) << "a picture, not a blank";
+        }
+    }
+    EXPECT_EQ(IconFilesIn(strData), expected);
+}
+
 TEST_F(StartUpCommandLineTest, UnregisterRemovesTheRegistrationAndSettingsAndShowsNoWindow) {
     ASSERT_TRUE(Start());
+    EXPECT_EQ(IconFilesIn(m_dataHome.GetPath().GetString()).size(), 12u);
     SaveBook("people.sc1", 1);
     EXPECT_EQ(Finish(), 0);
     ASSERT_TRUE(std::filesystem::exists(SettingsFolder().GetString()));
@@ -179,6 +291,7 @@ TEST_F(StartUpCommandLineTest, UnregisterRemovesTheRegistrationAndSettingsAndSho
               "ｼｽﾃﾑ ﾚｼﾞｽﾄﾘ ｴﾝﾄﾘは削除されています。また、INI ﾌｧｲﾙがある場合は、INI "
               "ﾌｧｲﾙも削除されました。");
     EXPECT_TRUE(FilesMentioning(m_dataHome.GetPath(), "zokel").empty());
+    EXPECT_TRUE(IconFilesIn(m_dataHome.GetPath().GetString()).empty());
     EXPECT_FALSE(std::filesystem::exists(SettingsFolder().GetString()));
     EXPECT_FALSE(std::filesystem::exists(
         (m_configHome.GetPath() + "/Local AppWizard-Generated Applications").GetString()))

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/StartUpTest.h"
+#include "support/LastOf.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ TEST_F(StartUpPrintTest, ThePrintFormsPrintTheWholeBookInLandscapeWithoutAsking)
         const size_t nJobs = m_toolkit.GetPrintJobs().size();
         EXPECT_FALSE(Start(c.arguments)) << "the program ends after printing";
         ASSERT_EQ(m_toolkit.GetPrintJobs().size(), nJobs + 1);
-        const HeadlessToolkit::PrintedJob& job = m_toolkit.GetPrintJobs().back();
+        const HeadlessToolkit::PrintedJob& job = LastOf(m_toolkit.GetPrintJobs());
         const std::string strForm = c.arguments.front().ToStdString();
         EXPECT_EQ(job.result, PrintJobResult::printed) << strForm;
         EXPECT_EQ(job.names.strDevice, c.pszPrinter) << strForm;

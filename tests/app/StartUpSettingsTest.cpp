@@ -6,6 +6,9 @@
 #include "framework/ui/CMenu.h"
 #include "framework/ui/CRecentFileList.h"
 #include "framework/ui/CommandIds.h"
+#include "framework/ui/PathName.h"
+#include "support/FileBytes.h"
+#include "support/LastOf.h"
 
 namespace {
 
@@ -126,6 +129,59 @@ TEST_F(StartUpSettingsTest, ChoosingARecentFileOpensIt) {
     m_toolkit.Play();
     EXPECT_EQ(Doc().GetPathName(), books[0]);
     EXPECT_EQ(RecentFiles(), (std::vector<CString>{books[0], books[1]}));
+}
+
+// Picked from the menu: a book that is gone is reported and leaves the list; one that is there
+// but cannot be read (damaged, or a folder in its place) is reported and stays listed.
+TEST_F(StartUpSettingsTest, ARecentFileThatIsGoneLeavesTheListWhenPickedOtherFailuresKeepIt) {
+    struct Case {
+        const char* pszStory;
+        void (*spoil)(const CString& strBook);
+        const char* pszMessage;
+        bool bStaysListed;
+    };
+    const Case cases[] = {
+        {"deleted", [](const CString& strBook) { ::unlink(strBook.GetString()); },
+         " が見つかりませんでした。", false},
+        {"its folder deleted",
+         [](const CString& strBook) {
+             ::unlink(strBook.GetString());
+             ::rmdir(PathName::Folder(strBook).GetString());
+         },
+         " が見つかりませんでした。", false},
+        {"damaged", [](const CString& strBook) { WriteFileBytes(strBook, Hex("01 00")); },
+         "予期しないﾌｧｲﾙ形式です。", true},
+        {"a folder in its place",
+         [](const CString& strBook) {
+             ::unlink(strBook.GetString());
+             ::mkdir(strBook.GetString(), 0700);
+         },
+         " へのｱｸｾｽは拒否されました。", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszStory);
+        WriteSettings("");
+        ASSERT_TRUE(Start());
+        ASSERT_EQ(::mkdir(PathOf(c.pszStory).GetString(), 0700), 0);
+        m_app->OnFileNew();
+        const CString strPicked = SaveBook(std::string(c.pszStory) + "/picked.sc1", 1);
+        m_app->OnFileNew();
+        const CString strOther = SaveBook(std::string(c.pszStory) + "-other.sc1", 2);
+        c.spoil(strPicked);
+        RecentFileItems();
+        m_toolkit.ChooseMenu(ID_FILE_MRU_FILE2);
+        m_toolkit.AnswerMessageBox(IDOK);
+        m_toolkit.Play();
+        ASSERT_FALSE(MessageTexts().empty());
+        EXPECT_NE(LastOf(MessageTexts()).find(c.pszMessage), std::string::npos)
+            << LastOf(MessageTexts());
+        const std::vector<CString> expected =
+            c.bStaysListed ? std::vector<CString>{strOther, strPicked} : std::vector{strOther};
+        EXPECT_EQ(RecentFiles(), expected);
+        EXPECT_EQ(Finish(), 0);
+        EXPECT_EQ(SettingsText().find(strPicked.ToStdString()) != std::string::npos, c.bStaysListed)
+            << SettingsText();
+    }
 }
 
 TEST_F(StartUpSettingsTest, DroppedFilesOpenInOrderAndTheLastStaysOpen) {

@@ -9,22 +9,11 @@
 
 #include "framework/base/FileSystem.h"
 #include "support/ChildProcess.h"
+#include "support/LastOf.h"
+#include "support/SampleBooks.h"
 #include "support/ZokelAppTest.h"
 
 namespace {
-
-const PersonFields kYamada{"山田", "012-345", "", "100-0001", "東京都", ""};
-const PersonFields kSato{"佐藤", "06-111", "", "", "大阪府", ""};
-const PersonFields kSuzuki{"鈴木", "", "080-3333-4444", "", "大阪府", "2-3"};
-const Bytes kYamadaBook = Concat({Hex("01 00 00 00"), Field("山田"), Field("012-345"), Field(""),
-                                  Field("100-0001"), Field("東京都"), Field("")});
-const Bytes kSuzukiBook =
-    Concat({Hex("01 00 00 00"), Field("鈴木"), Field(""), Field("080-3333-4444"), Field(""),
-            Field("大阪府"), Field("2-3")});
-const Bytes kYamadaAndSatoBook =
-    Concat({Hex("02 00 00 00"), Field("山田"), Field("012-345"), Field(""), Field("100-0001"),
-            Field("東京都"), Field(""), Field("佐藤"), Field("06-111"), Field(""), Field(""),
-            Field("大阪府"), Field("")});
 
 // The other instance's file calls: the first read or write of the kind stops until the test
 // lets the instance go on, so that the book is held the way it is while it is being read or
@@ -122,7 +111,7 @@ TEST_F(TwoInstancesTest, ABookInUseByAnotherInstanceIsReportedAsASharingViolatio
 
         if (c.bRefused) {
             ASSERT_EQ(MessageTexts().size(), nShownBefore + 1);
-            EXPECT_EQ(MessageTexts().back(),
+            EXPECT_EQ(LastOf(MessageTexts()),
                       Utf8(m_strBook) + " へのｱｸｾｽ中に共有違反が発生しました。");
             EXPECT_EQ(Records(), recordsBefore);
             EXPECT_EQ(Title(), strTitleBefore);
@@ -141,8 +130,13 @@ TEST_F(TwoInstancesTest, ABookInUseByAnotherInstanceIsReportedAsASharingViolatio
         if (!c.bRefused) {
             continue;
         }
+        // A book the other instance saved is not replaced without a word.
+        const bool bAsked = c.action == Action::save && c.other == Other::saves;
+        if (bAsked) {
+            m_toolkit.AnswerMessageBox(IDYES);
+        }
         Act(c.action);
-        EXPECT_EQ(MessageTexts().size(), nShownBefore + 1);
+        EXPECT_EQ(MessageTexts().size(), nShownBefore + (bAsked ? 2 : 1));
         EXPECT_FALSE(Doc().IsModified());
         if (c.action == Action::open) {
             EXPECT_EQ(Records(), std::vector{c.other == Other::saves ? kSuzuki : kYamada});
@@ -150,6 +144,59 @@ TEST_F(TwoInstancesTest, ABookInUseByAnotherInstanceIsReportedAsASharingViolatio
             EXPECT_EQ(ReadFileBytes(m_strBook), kYamadaAndSatoBook);
         }
         EXPECT_EQ(m_folder.FileNames(), std::vector<std::string>{"book.sc1"});
+    }
+}
+
+// Both instances have the book open; the other one saves its change first. This one's Save then
+// asks before replacing the other's book: No keeps both changes (this one's in memory, to be
+// saved under another name), Yes replaces the other's book on purpose.
+TEST_F(TwoInstancesTest, SavingOverTheOtherInstancesSaveAsksFirstAndNoLosesNothing) {
+    const Bytes kYamadaAndSuzukiBook =
+        Concat({Hex("02 00 00 00"), Field("山田"), Field("012-345"), Field(""), Field("100-0001"),
+                Field("東京都"), Field(""), Field("鈴木"), Field(""), Field("080-3333-4444"),
+                Field(""), Field("大阪府"), Field("2-3")});
+    for (const int nAnswer : {IDNO, IDYES}) {
+        SCOPED_TRACE(nAnswer == IDYES ? "Yes" : "No");
+        StartAfresh();
+        m_strBook = WriteFile("book.sc1", kYamadaBook);
+        m_app->OpenDocumentFile(m_strBook);
+        Register(kSato);
+        const size_t nShownBefore = MessageTexts().size();
+
+        ChildProcess other([this](ChildProcess::Test&) {
+            if (!Doc().OnOpenDocument(m_strBook)) {
+                return 1;
+            }
+            AddRecord(Doc().m_records, kSuzuki);
+            Doc().SetModifiedFlag(TRUE);
+            Doc().OnFileSave();
+            return Doc().IsModified() ? 2 : 0;
+        });
+        ASSERT_EQ(other.Wait(), 0) << "the other instance saved without a question";
+        ASSERT_EQ(ReadFileBytes(m_strBook), kYamadaAndSuzukiBook);
+
+        m_toolkit.AnswerMessageBox(nAnswer);
+        Doc().OnFileSave();
+
+        ASSERT_EQ(MessageTexts().size(), nShownBefore + 1);
+        EXPECT_EQ(LastOf(MessageTexts()), Utf8(m_strBook) +
+                                              " は他のﾌﾟﾛｸﾞﾗﾑによって変更されています。\r\n"
+                                              "上書きしますか?");
+        EXPECT_EQ(Records(), (std::vector{kYamada, kSato}));
+        if (nAnswer == IDYES) {
+            EXPECT_EQ(ReadFileBytes(m_strBook), kYamadaAndSatoBook);
+            EXPECT_FALSE(Doc().IsModified());
+            continue;
+        }
+        EXPECT_EQ(ReadFileBytes(m_strBook), kYamadaAndSuzukiBook);
+        EXPECT_TRUE(Doc().IsModified());
+        const CString strMine = PathOf("mine.sc1");
+        m_toolkit.PickFile(strMine);
+        Doc().OnFileSaveAs();
+        EXPECT_EQ(MessageTexts().size(), nShownBefore + 1)
+            << "Save As to another name asks nothing";
+        EXPECT_EQ(ReadFileBytes(strMine), kYamadaAndSatoBook);
+        EXPECT_EQ(ReadFileBytes(m_strBook), kYamadaAndSuzukiBook);
     }
 }
 

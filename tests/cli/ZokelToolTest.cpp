@@ -1,6 +1,8 @@
 // zokel-tool as a script would call it: the exit status, what it prints, the bytes it writes.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -8,6 +10,8 @@
 #include <vector>
 
 #include "support/FileBytes.h"
+#include "support/FileKinds.h"
+#include "support/FullDisk.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -18,11 +22,14 @@ struct Outcome {
     std::string strErr;
 };
 
-// Runs the tool with the arguments (already quoted for the shell).
-Outcome RunTool(const TempFolder& folder, const std::string& strArguments) {
+// Runs the tool with the arguments (already quoted for the shell); with a time limit, a tool
+// still running then is stopped and the status is 124.
+Outcome RunTool(const TempFolder& folder, const std::string& strArguments, int nSeconds = 0) {
     const std::string strErrFile = folder.PathOf("stderr.txt").ToStdString();
+    const std::string strLimit =
+        nSeconds > 0 ? "timeout -k 5 " + std::to_string(nSeconds) + " " : std::string();
     const std::string strCommand =
-        std::string(ZOKEL_TOOL_PATH) + " " + strArguments + " 2>'" + strErrFile + "'";
+        strLimit + std::string(ZOKEL_TOOL_PATH) + " " + strArguments + " 2>'" + strErrFile + "'";
     Outcome outcome{};
     FILE* pipe = ::popen(strCommand.c_str(), "r");
     std::array<char, 4096> buffer{};
@@ -120,7 +127,8 @@ TEST(ZokelToolTest, CsvFailsForAnEmptyBookAndAFolderThatIsMissing) {
         EXPECT_EQ(outcome.nStatus, 1) << c.strArguments;
         EXPECT_EQ(outcome.strErr, c.strMessage) << c.strArguments;
     }
-    EXPECT_EQ(folder.FileNames(), (std::vector<std::string>{"book.sc1", "empty.sc1", "stderr.txt"}));
+    EXPECT_EQ(folder.FileNames(),
+              (std::vector<std::string>{"book.sc1", "empty.sc1", "stderr.txt"}));
 }
 
 TEST(ZokelToolTest, FailuresPrintTheProgramsMessageAndExitNonZero) {
@@ -147,6 +155,29 @@ TEST(ZokelToolTest, FailuresPrintTheProgramsMessageAndExitNonZero) {
     }
 }
 
+// A real file system with no room: the message says the disk is full, and no file appears.
+TEST(ZokelToolTest, AFullDiskIsReportedAsAFullDisk) {
+    FullDisk disk;
+    if (!disk.IsReady()) {
+        GTEST_SKIP() << disk.GetProblem();
+    }
+    TempFolder folder;
+    const CString strBook = folder.PathOf("book.sc1");
+    // Bigger than a block, so that not even the first buffer fits.
+    const Bytes longField(3000, 'A');
+    WriteFileBytes(strBook,
+                   Concat({Hex("01 00 00 00 FF B8 0B"), longField, Hex("00 00 00 00 00")}));
+    for (const char* pszCommand : {"csv", "copy"}) {
+        SCOPED_TRACE(pszCommand);
+        const std::string strOut = disk.PathOf(std::string("out.") + pszCommand);
+        const Outcome outcome =
+            RunTool(folder, std::string(pszCommand) + " " + Quoted(strBook) + " '" + strOut + "'");
+        EXPECT_EQ(outcome.nStatus, 1);
+        EXPECT_EQ(outcome.strErr, strOut + " へのｱｸｾｽ中にﾃﾞｨｽｸがいっぱいになりました。\n");
+        EXPECT_NE(::access(strOut.c_str(), F_OK), 0) << "no file is left";
+    }
+}
+
 TEST(ZokelToolTest, UsageIsShownForHelpAndForWrongArguments) {
     TempFolder folder;
     const Outcome help = RunTool(folder, "--help");
@@ -155,6 +186,72 @@ TEST(ZokelToolTest, UsageIsShownForHelpAndForWrongArguments) {
     const Outcome wrong = RunTool(folder, "dump");
     EXPECT_EQ(wrong.nStatus, 2);
     EXPECT_NE(wrong.strErr.find("Usage"), std::string::npos);
+}
+
+// The real program on real things: a FIFO, a socket, a device or a folder as OUT is refused at
+// once with the access-denied message and stays as it was; a link leads to the file it names.
+TEST(ZokelToolTest, CopyAndCsvWriteOnlyRegularFilesAndWaitForNothing) {
+    TempFolder folder;
+    const CString strIn = folder.PathOf("in.sc1");
+    WriteFileBytes(strIn, kWorkedExample);
+    for (const char* pszCommand : {"copy", "csv"}) {
+        const bool bCopy = std::string(pszCommand) == "copy";
+        const CString strPlain = folder.PathOf(std::string("plain.") + pszCommand);
+        ASSERT_EQ(
+            RunTool(folder, std::string(pszCommand) + " " + Quoted(strIn) + " " + Quoted(strPlain))
+                .nStatus,
+            0);
+        const Bytes expected = ReadFileBytes(strPlain);
+        for (const FileKind& kind : FileKinds()) {
+            SCOPED_TRACE(std::string(pszCommand) + " to " + kind.pszName);
+            TempFolder targets;
+            const MadeNode node = kind.make(targets, Hex("00 00 00 00"));
+            if (!node.strSkip.empty()) {
+                continue;
+            }
+            const std::string strBefore = DescribeNode(node.strPath);
+
+            const Outcome outcome = RunTool(
+                folder, std::string(pszCommand) + " " + Quoted(strIn) + " " + Quoted(node.strPath),
+                10);
+
+            ASSERT_NE(outcome.nStatus, 124) << "the tool waited";
+            if (kind.bRegular) {
+                EXPECT_EQ(outcome.nStatus, 0) << outcome.strErr;
+                EXPECT_EQ(ReadFileBytes(node.strPath), expected);
+                EXPECT_EQ(DescribeNode(node.strPath).substr(0, 4), strBefore.substr(0, 4));
+                continue;
+            }
+            EXPECT_EQ(outcome.nStatus, 1);
+            EXPECT_EQ(outcome.strErr, (bCopy ? node.strResolved : node.strPath).ToStdString() +
+                                          " へのｱｸｾｽは拒否されました。\n");
+            EXPECT_EQ(DescribeNode(node.strPath), strBefore);
+        }
+    }
+}
+
+// The superuser copying over a user's book leaves the user's book.
+TEST(ZokelToolTest, CopyOverAnotherUsersBookKeepsItsOwnerGroupAndMode) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only the superuser may write a book that is not its own";
+    }
+    TempFolder folder;
+    const CString strIn = folder.PathOf("in.sc1");
+    WriteFileBytes(strIn, kWorkedExample);
+    const CString strOut = folder.PathOf("users.sc1");
+    WriteFileBytes(strOut, Hex("00 00 00 00"));
+    ASSERT_EQ(::chown(strOut.GetString(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(strOut.GetString(), 0600), 0);
+
+    const Outcome outcome = RunTool(folder, "copy " + Quoted(strIn) + " " + Quoted(strOut), 10);
+
+    EXPECT_EQ(outcome.nStatus, 0) << outcome.strErr;
+    EXPECT_EQ(ReadFileBytes(strOut), kWorkedExample);
+    struct stat st;
+    ASSERT_EQ(::stat(strOut.GetString(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
 }
 
 }  // namespace

@@ -50,6 +50,9 @@ class CrashSafeSaveTest : public ZokelAppTest {
     // the delay when one is given. Returns its exit status, or -1 when the kill came first.
     int SaveInAnotherProcess(std::optional<Clock::duration> killAfter = std::nullopt) {
         ChildProcess saver([this](ChildProcess::Test&) {
+            // The test has put the old book back since it was opened, as another program
+            // would: the user agrees to replace it.
+            m_toolkit.AnswerMessageBox(IDYES);
             Doc().OnFileSave();
             return Doc().IsModified() ? 1 : 0;
         });
@@ -131,7 +134,8 @@ TEST_F(CrashSafeSaveTest, AKilledSaveLeavesTheWholeOldBookOrTheWholeNewOne) {
     EXPECT_GT(nKilled, 0) << "no kill came before the end of a save";
 
     // The next save of this program puts the new book in place and clears away what the killed
-    // ones left.
+    // ones left. The other copies' saves changed the file since it was opened here.
+    m_toolkit.AnswerMessageBox(IDYES);
     Doc().OnFileSave();
 
     EXPECT_FALSE(Doc().IsModified());

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/LastOf.h"
 #include "support/ZokelAppTest.h"
 
 namespace {
@@ -59,7 +60,7 @@ TEST_F(SampleFilesTest, EveryBrokenFileIsReportedAsAnUnexpectedFormat) {
         m_app->OpenDocumentFile(PathText(file));
 
         ASSERT_EQ(MessageTexts().size(), nShownBefore + 1);
-        EXPECT_EQ(MessageTexts().back(), "予期しないﾌｧｲﾙ形式です。");
+        EXPECT_EQ(LastOf(MessageTexts()), "予期しないﾌｧｲﾙ形式です。");
         EXPECT_TRUE(Records().empty());
         EXPECT_EQ(Title(), "無題");
         EXPECT_FALSE(Doc().IsModified());

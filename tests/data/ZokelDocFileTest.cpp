@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/base/AllocationLimit.h"
+#include "support/LastOf.h"
 #include "support/ZokelAppTest.h"
 
 namespace {
@@ -125,7 +126,7 @@ TEST_F(ZokelDocFileTest, ADamagedFileIsReportedAndLeavesANewUntitledBook) {
         m_app->OpenDocumentFile(strPath);
 
         ASSERT_EQ(MessageTexts().size(), nShownBefore + 1);
-        EXPECT_EQ(MessageTexts().back(), kUnexpectedFormat);
+        EXPECT_EQ(LastOf(MessageTexts()), kUnexpectedFormat);
         ExpectNewUntitledBook();
         EXPECT_EQ(m_app->m_recentFiles.size(), nRecentBefore) << "a damaged file is not recent";
     }

@@ -23,8 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/support/Desktop.h"
-#include "gui/support/ProgramUnderTest.h"
+#include "gui/support/ProgramSession.h"
 
 namespace {
 
@@ -61,7 +60,7 @@ void Type(const std::string& strText) {
 
 // The book's records as zokel-tool prints them, one JSON object a line.
 std::string Dump(const std::filesystem::path& book) {
-    return RunProgram({ZOKEL_TOOL, "dump", book.string()}).strOut;
+    return RunProgram({ZOKEL_TOOL_PATH, "dump", book.string()}).strOut;
 }
 
 std::string Record(const char* pszName, const char* pszTel) {
@@ -80,7 +79,7 @@ class InputMethodSession {
             << "engines {\n  name: \"mozc-jp\"\n  longname: \"Mozc\"\n  layout: \"default\"\n"
                "  layout_variant: \"\"\n  layout_option: \"\"\n  rank: 80\n}\n"
                "active_on_launch: True\n";
-        const ProgramResult bus = RunProgram(
+        const RunResult bus = RunProgram(
             {"dbus-daemon", "--session", "--fork", "--print-address=1", "--print-pid=1"});
         std::istringstream lines(bus.strOut);
         std::string strAddress;
@@ -107,14 +106,14 @@ class InputMethodSession {
     // Makes mozc the engine; FALSE when ibus does not take it in time. "ibus engine NAME"
     // fails even when it works: the engine in use is what counts.
     bool SelectMozc() const {
-        const auto deadline = Desktop::Clock::now() + std::chrono::seconds(15);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
         do {
             RunProgram({"ibus", "engine", "mozc-jp"});
             if (RunProgram({"ibus", "engine"}).strOut == "mozc-jp\n") {
                 return true;
             }
             Desktop::Pause(100);
-        } while (Desktop::Clock::now() < deadline);
+        } while (std::chrono::steady_clock::now() < deadline);
         return false;
     }
 
@@ -123,24 +122,23 @@ class InputMethodSession {
     pid_t m_ibusPid = 0;
 };
 
-class EndToEndInputMethod : public ::testing::Test {
+class EndToEndInputMethod : public ProgramSession {
   protected:
+    EndToEndInputMethod() : ProgramSession("input-method") {}
+
     void SetUp() override {
-        // The program, ibus and mozc keep their settings and histories here.
-        m_folder = MakeTestHome("zokel-im");
+        ProgramSession::SetUp();
+        // ibus and mozc keep their settings and histories in the test's folder too.
         ::setenv("HOME", m_folder.c_str(), 1);
         ::setenv("XDG_CACHE_HOME", (m_folder / "cache").c_str(), 1);
-        std::filesystem::create_directories(m_folder / "books");
         // An empty book: a record count of 0. Ctrl+S then saves without asking for a name.
         m_book = m_folder / "books" / "住所録.sc1";
         std::ofstream(m_book, std::ios::binary).write("\0\0\0\0", 4);
     }
 
     void TearDown() override {
-        m_program.Kill();
-        if (!m_folder.empty()) {
-            std::filesystem::remove_all(m_folder);
-        }
+        ProgramSession::TearDown();  // the program first, then its input method
+        m_session.reset();
     }
 
     // As root, runs this test again as uid 1000 in a user, PID and mount namespace of its own,
@@ -152,7 +150,7 @@ class EndToEndInputMethod : public ::testing::Test {
         const testing::TestInfo* pInfo = testing::UnitTest::GetInstance()->current_test_info();
         const std::string strFilter =
             std::string("--gtest_filter=") + pInfo->test_suite_name() + "." + pInfo->name();
-        const ProgramResult inner =
+        const RunResult inner =
             RunProgram({"unshare", "--user", "--map-user=1000", "--map-group=1000", "--pid",
                         "--fork", "--kill-child", "--mount", "--mount-proc", "--", "/bin/sh", "-c",
                         "\"$0\" \"$@\" & wait $!",
@@ -169,20 +167,20 @@ class EndToEndInputMethod : public ::testing::Test {
             ADD_FAILURE() << "ibus did not take the mozc engine";
             return "";
         }
-        return Start("ibus");
+        return StartWith("ibus");
     }
 
-    std::string Start(const char* pszInputModule) {
+    // The program on the book, with this GTK input-method module.
+    std::string StartWith(const char* pszInputModule) {
         ::setenv("GTK_IM_MODULE", pszInputModule, 1);
         ::setenv("XMODIFIERS", "@im=ibus", 1);
         ::setenv("NO_AT_BRIDGE", "1", 1);  // no accessibility bus to wait for
-        m_program.Start(ZOKEL_PROGRAM, {m_book.string()}, m_folder / "books");
-        return m_desktop.WaitForWindow("住所録.sc1 - Zokel");
+        return ProgramSession::Start({m_book.string()}, "住所録.sc1 - Zokel");
     }
 
     // "個人情報(&E)", "登　録": the entry dialog, with the keyboard in its name box.
     std::string OpenEntryDialog(const std::string& strMain) {
-        m_desktop.ChooseFromMenu(strMain, "alt+e", 0, "Return", "");
+        ChooseFromMenu(strMain, "alt+e", 0, "Return", "");
         const std::string strDialog = m_desktop.WaitForWindow("個人情報");
         if (!strDialog.empty()) {
             m_desktop.Focus(strDialog);
@@ -194,7 +192,7 @@ class EndToEndInputMethod : public ::testing::Test {
     void Save(const std::string& strMain, size_t nRecords) {
         m_desktop.Focus(strMain);
         Press({"ctrl+s"});
-        const auto deadline = Desktop::Clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         std::string strDump;
         do {
             strDump = Dump(m_book);
@@ -202,14 +200,8 @@ class EndToEndInputMethod : public ::testing::Test {
                 return;
             }
             Desktop::Pause(100);
-        } while (Desktop::Clock::now() < deadline);
+        } while (std::chrono::steady_clock::now() < deadline);
         ADD_FAILURE() << "the saved book does not hold " << nRecords << " records:\n" << strDump;
-    }
-
-    void Quit(const std::string& strMain) {
-        // "ﾌｧｲﾙ(&F)", then "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"
-        ASSERT_NO_FATAL_FAILURE(m_desktop.ChooseFromMenu(strMain, "alt+f", 0, "x", ""));
-        EXPECT_EQ(m_program.WaitForExit(), 0) << "the program did not end normally";
     }
 
     // The entry dialog twice through mozc, then Ctrl+S. Romaji, Space to convert, Enter to
@@ -252,11 +244,8 @@ class EndToEndInputMethod : public ::testing::Test {
         Quit(strMain);
     }
 
-    std::filesystem::path m_folder;
     std::filesystem::path m_book;
-    Desktop m_desktop{ZOKEL_GUI_ARTIFACTS "/input-method"};
     std::optional<InputMethodSession> m_session;
-    ProgramUnderTest m_program;
 };
 
 // ibus's GTK module, as it comes: it sees each key before the program does.
@@ -271,7 +260,7 @@ TEST_F(EndToEndInputMethod, MozcTypesNamesAndASearchTextThatFindsThePerson) {
     // "色々(&I)", "検索": the search text through mozc, Enter to commit, Enter for OK. The
     // person found is the one selected, so "修正・削除" opens them; their 削除 button (Tab
     // past the fields, O K and ｷｬﾝｾﾙ) and the question's OK take them out.
-    m_desktop.ChooseFromMenu(strMain, "alt+i", 0, "Return", "");
+    ChooseFromMenu(strMain, "alt+i", 0, "Return", "");
     const std::string strSearch = m_desktop.WaitForWindow("検索処理");
     ASSERT_FALSE(strSearch.empty()) << "the search dialog did not open";
     m_desktop.Focus(strSearch);
@@ -280,7 +269,7 @@ TEST_F(EndToEndInputMethod, MozcTypesNamesAndASearchTextThatFindsThePerson) {
     m_desktop.Picture("search-text");
     Press({"Return"});
     ASSERT_TRUE(m_desktop.WaitUntilGone(strSearch)) << "OK did not close the search dialog";
-    m_desktop.ChooseFromMenu(strMain, "alt+e", 1, "Return", "");
+    ChooseFromMenu(strMain, "alt+e", 1, "Return", "");
     const std::string strDialog = m_desktop.WaitForWindow("個人情報");
     ASSERT_FALSE(strDialog.empty()) << "the person searched for was not selected";
     m_desktop.Focus(strDialog);
@@ -312,7 +301,7 @@ TEST_F(EndToEndInputMethod, MozcWithoutTheKeySnooperTypesNames) {
 // Escape drops it, Enter commits 山 (U+5C71) with the focus staying, and a click on O K
 // commits 本 (U+672C).
 TEST_F(EndToEndInputMethod, GtksOwnMethodTypesANameWithHexCodes) {
-    const std::string strMain = Start("gtk-im-context-simple");
+    const std::string strMain = StartWith("gtk-im-context-simple");
     ASSERT_FALSE(strMain.empty()) << "the program did not open the book";
     const std::string strDialog = OpenEntryDialog(strMain);
     ASSERT_FALSE(strDialog.empty()) << "the entry dialog did not open";

@@ -4,32 +4,23 @@
 // saved book and export it through the export dialog. The book and the CSV file must hold
 // exactly the bytes their formats give for what was typed. A picture of the screen after
 // each step goes to build/artifacts/end-to-end.
-//
-// There is no window manager under Xvfb: a window that opens does not always get the
-// keyboard focus, so every step gives it to the window it types into (xdotool windowfocus).
 #include <gtest/gtest.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "gui/support/Desktop.h"
-#include "gui/support/ProgramUnderTest.h"
+#include "gui/support/ProgramSession.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-using Clock = Desktop::Clock;
 
 Bytes Hex(const char* pszHex) {
     Bytes bytes;
@@ -143,53 +134,17 @@ Bytes ExpectedCsv() {
     return csv;
 }
 
-class EndToEnd : public ::testing::Test {
+class EndToEnd : public ProgramSession {
   protected:
-    void SetUp() override {
-        // The program registers itself and keeps its settings: here, not in the real home.
-        m_folder = MakeTestHome("zokel-e2e");
-        std::filesystem::create_directories(m_folder / "books");
-    }
+    EndToEnd() : ProgramSession("end-to-end") {}
 
-    void TearDown() override {
-        m_program.Kill();
-        std::filesystem::remove_all(m_folder);
-    }
-
-    // Starts the program as the desktop would, and waits for its main window. It runs in the
-    // books folder, where the save dialog then opens.
-    std::string Start(const std::vector<std::string>& arguments, const std::string& strTitle) {
-        m_program.Start(ZOKEL_PROGRAM, arguments, m_folder / "books");
-        return m_desktop.WaitForWindow(strTitle);
-    }
-
-    // "個人情報(&E)", its first item "登　録", then the six fields, Enter moving from one to
-    // the next and, from the last, to the OK button, which the final Enter presses.
     void Register(const std::string& strMainWindow, size_t nPerson) {
-        const std::string strPerson = "person-" + std::to_string(nPerson + 1);
-        ASSERT_NO_FATAL_FAILURE(
-            m_desktop.ChooseFromMenu(strMainWindow, "alt+e", 0, "Return", strPerson + "-menu"));
-        const std::string strDialog = m_desktop.WaitForWindow("個人情報");
-        ASSERT_FALSE(strDialog.empty()) << "the entry dialog did not open";
-        m_desktop.Focus(strDialog);
+        std::vector<std::string> fields;
         for (const Field& field : People()[nPerson]) {
-            m_desktop.Type(field.pszTyped);
-            m_desktop.Keys({"Return"});
+            fields.push_back(field.pszTyped);
         }
-        m_desktop.Picture(strPerson + "-entered");
-        m_desktop.Keys({"Return"});
-        ASSERT_TRUE(m_desktop.WaitUntilGone(strDialog)) << "OK did not close the entry dialog";
+        ProgramSession::Register(strMainWindow, fields, "person-" + std::to_string(nPerson + 1));
     }
-
-    void Quit(const std::string& strMainWindow) {
-        // "ﾌｧｲﾙ(&F)", then "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"
-        ASSERT_NO_FATAL_FAILURE(m_desktop.ChooseFromMenu(strMainWindow, "alt+f", 0, "x", ""));
-        EXPECT_EQ(m_program.WaitForExit(), 0) << "the program did not end normally";
-    }
-
-    std::filesystem::path m_folder;
-    Desktop m_desktop{ZOKEL_GUI_ARTIFACTS "/end-to-end"};
-    ProgramUnderTest m_program;
 };
 
 TEST_F(EndToEnd, TwoPeopleRegisteredSavedReopenedAndExported) {
@@ -232,7 +187,7 @@ TEST_F(EndToEnd, TwoPeopleRegisteredSavedReopenedAndExported) {
     strMain = Start({book.string()}, "住所録.sc1 - Zokel");
     ASSERT_FALSE(strMain.empty()) << "the saved book did not open";
     m_desktop.Picture("reopened");
-    ASSERT_NO_FATAL_FAILURE(m_desktop.ChooseFromMenu(strMain, "alt+i", 2, "Return", "tools-menu"));
+    ASSERT_NO_FATAL_FAILURE(ChooseFromMenu(strMain, "alt+i", 2, "Return", "tools-menu"));
     const std::string strExport = m_desktop.WaitForWindow("エクスポート(CSV形式)");
     ASSERT_FALSE(strExport.empty()) << "the export dialog did not open";
     m_desktop.Focus(strExport);
@@ -253,6 +208,50 @@ TEST_F(EndToEnd, TwoPeopleRegisteredSavedReopenedAndExported) {
     Quit(strMain);
     EXPECT_EQ(HexText(ReadBytes(csv)), HexText(ExpectedCsv()));
     EXPECT_EQ(HexText(ReadBytes(book)), HexText(ExpectedBook())) << "the export changed the book";
+}
+
+// A FIFO met by the real program, given on its command line and chosen in the save dialog: the
+// message comes at once instead of a program that hangs, and the FIFO stays a FIFO.
+TEST_F(EndToEnd, AFifoOnTheCommandLineOrChosenInTheSaveDialogIsRefusedAtOnce) {
+    const std::filesystem::path fifo = m_folder / "books" / "fifo.sc1";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+
+    // The book cannot be opened, so the program says so and ends, as for any such book.
+    const std::string strRefused = Start({fifo.string()}, "zokel");
+    ASSERT_FALSE(strRefused.empty()) << "no message for the FIFO: the program waits on it";
+    m_desktop.Picture("fifo-on-the-command-line");
+    m_desktop.Focus(strRefused);
+    m_desktop.Keys({"Return"});
+    EXPECT_NE(WaitForExit(), -1) << "the program did not end after the message";
+
+    // "ﾌｧｲﾙ(&F)", then "名前を付けて保存(&A)..." by its letter, the FIFO's name, and "Replace"
+    // in GTK's question whether to replace what is there.
+    const std::string strMain = Start({}, "無題 - Zokel");
+    ASSERT_FALSE(strMain.empty());
+    ASSERT_NO_FATAL_FAILURE(ChooseFromMenu(strMain, "alt+f", 0, "a", ""));
+    const std::string strSave = m_desktop.WaitForWindow("名前を付けて保存");
+    ASSERT_FALSE(strSave.empty()) << "no save dialog";
+    m_desktop.Focus(strSave);
+    m_desktop.Keys({"ctrl+a"});
+    m_desktop.Type(fifo.filename().string());
+    m_desktop.Keys({"Return"});
+    m_desktop.Picture("save-as-fifo");
+    m_desktop.Keys({"alt+r"});
+    std::string strMessage = m_desktop.WaitForWindow("zokel");
+    ASSERT_FALSE(strMessage.empty()) << "no message for the FIFO: the save waits on it";
+    m_desktop.Picture("save-as-fifo-refused");
+    m_desktop.Focus(strMessage);
+    m_desktop.Keys({"Return"});
+    EXPECT_TRUE(m_desktop.WaitUntilGone(strMessage));
+    EXPECT_FALSE(m_desktop.WaitForWindow("無題 - Zokel").empty()) << "the book is still new";
+    struct stat st;
+    ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(std::vector<std::filesystem::path>(
+                  std::filesystem::directory_iterator(m_folder / "books"), {}),
+              std::vector<std::filesystem::path>{fifo})
+        << "no temporary file left";
+    Quit(strMain);
 }
 
 }  // namespace

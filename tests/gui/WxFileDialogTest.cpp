@@ -3,13 +3,18 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "gui/support/DialogScript.h"
+#include "gui/support/GtkWidgets.h"
 #include "toolkit/wx/DefaultExtension.h"
+#include "toolkit/wx/WxAnyCaseFilters.h"
 #include "toolkit/wx/WxToolkit.h"
 
+#include <gtk/gtk.h>
 #include <wx/filename.h>
 
 namespace {
@@ -157,6 +162,128 @@ TEST(DefaultExtension, IsAddedOnlyToANameWithoutOne) {
     for (const Case& c : cases) {
         EXPECT_EQ(WithDefaultExtension(c.typed, c.extension).ToStdString(), c.returned) << c.typed;
     }
+}
+
+TEST(WxAnyCaseFilters, EveryLetterOfAPatternMatchesInBothCases) {
+    struct Case {
+        const char* pattern;
+        const char* anyCase;
+    };
+    const Case cases[] = {
+        {"*.sc1", "*.[sS][cC]1"},
+        {"*.csv", "*.[cC][sS][vV]"},
+        {"*.SC1", "*.[sS][cC]1"},
+        {"*", "*"},
+        {"*.[ch]", "*.[ch]"},       // a set is left as written
+        {"[]a]*.x", "[]a]*.[xX]"},  // "]" first in a set belongs to it
+        {"[!a]*.x", "[!a]*.[xX]"},
+        {"\\*a", "\\*[aA]"},  // an escaped character stays escaped
+        {"book?.sc1", "[bB][oO][oO][kK]?.[sS][cC]1"},
+        {"*.\xe4\xbd\x8f", "*.\xe4\xbd\x8f"},  // non-ASCII text stays as it is
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WxAnyCaseFilters::AnyCasePattern(Utf8(c.pattern)), Utf8(c.anyCase)) << c.pattern;
+    }
+}
+
+// Whether the dialog's filter at the index shows the name.
+bool Shows(wxFileDialog& dialog, int nFilter, const char* pszName) {
+    GSList* pFilters = gtk_file_chooser_list_filters(GTK_FILE_CHOOSER(dialog.m_widget));
+    GtkFileFilter* pFilter = GTK_FILE_FILTER(g_slist_nth_data(pFilters, nFilter));
+    g_slist_free(pFilters);
+    GtkFileFilterInfo info{};
+    info.contains = GTK_FILE_FILTER_DISPLAY_NAME;
+    info.display_name = pszName;
+    return gtk_file_filter_filter(pFilter, &info);
+}
+
+TEST_F(WxFileDialog, TheFiltersMatchNamesInAnyCaseAndKeepTheirNamesAndExtension) {
+    std::vector<std::string> filterNames;
+    std::string proposedName;
+    wxString wildcard;
+    m_script.ExpectFileDialog([&](wxFileDialog& dialog) {
+        GSList* pFilters = gtk_file_chooser_list_filters(GTK_FILE_CHOOSER(dialog.m_widget));
+        for (GSList* p = pFilters; p != nullptr; p = p->next) {
+            filterNames.push_back(gtk_file_filter_get_name(GTK_FILE_FILTER(p->data)));
+        }
+        g_slist_free(pFilters);
+        gchar* pszName = gtk_file_chooser_get_current_name(GTK_FILE_CHOOSER(dialog.m_widget));
+        proposedName = pszName;
+        g_free(pszName);
+        wildcard = dialog.GetWildcard();
+        for (const char* pszName : {"lower.sc1", "UPPER.SC1", "Mixed.Sc1", "\xe4\xbd\x8f.SC1"}) {
+            EXPECT_TRUE(Shows(dialog, 0, pszName)) << pszName;
+            EXPECT_TRUE(Shows(dialog, 1, pszName)) << pszName;
+        }
+        for (const char* pszName : {"notes.txt", "book.sc10", "book.sc1.bak", "sc1", "README"}) {
+            EXPECT_FALSE(Shows(dialog, 0, pszName)) << pszName;
+            EXPECT_TRUE(Shows(dialog, 1, pszName)) << pszName;
+        }
+        return wxID_CANCEL;
+    });
+
+    CString path;
+    // A new book: the proposed name has no extension, and wx adds the filter's own.
+    EXPECT_FALSE(m_toolkit.RunFileDialog(SaveAsRequest(File("\xe7\x84\xa1\xe9\xa1\x8c")), path));
+    EXPECT_EQ(filterNames, (std::vector<std::string>{
+                               "Zokel \xef\xbe\x8c\xef\xbd\xa7\xef\xbd\xb2\xef\xbe\x99 (*.sc1)",
+                               "\xe3\x81\x99\xe3\x81\xb9\xe3\x81\xa6\xe3\x81\xae\xef\xbe\x8c\xef"
+                               "\xbd\xa7\xef\xbd\xb2\xef\xbe\x99 (*.*)"}));
+    EXPECT_EQ(proposedName, "\xe7\x84\xa1\xe9\xa1\x8c.sc1");
+    EXPECT_EQ(wildcard, wxString::FromUTF8("Zokel ﾌｧｲﾙ (*.sc1)|*.sc1|すべてのﾌｧｲﾙ (*.*)|*"));
+}
+
+// The names GTK's open dialog lists in its file view, once it has read the folder.
+std::set<std::string> ListedNames(GtkWidget* pDialog) {
+    std::set<std::string> names;
+    for (GtkWidget* pWidget : GtkWidgets::Descendants(pDialog)) {
+        GtkTreeModel* pModel =
+            GTK_IS_TREE_VIEW(pWidget) ? gtk_tree_view_get_model(GTK_TREE_VIEW(pWidget)) : nullptr;
+        // The file view's model, whose first column is the display name.
+        if (pModel == nullptr || std::string(G_OBJECT_TYPE_NAME(pModel)) != "GtkFileSystemModel" ||
+            gtk_tree_model_get_column_type(pModel, 0) != G_TYPE_STRING) {
+            continue;
+        }
+        GtkTreeIter iter;
+        for (gboolean bRow = gtk_tree_model_get_iter_first(pModel, &iter); bRow;
+             bRow = gtk_tree_model_iter_next(pModel, &iter)) {
+            gchar* pszName = nullptr;
+            gtk_tree_model_get(pModel, &iter, 0, &pszName, -1);
+            names.insert(pszName != nullptr ? pszName : "");
+            g_free(pszName);
+        }
+    }
+    return names;
+}
+
+// The user opens a folder of books copied from Windows: GTK's own dialog on the screen lists
+// UPPER.SC1 beside lower.sc1 and hides the text file.
+TEST(WxOpenDialog, ListsBooksWhateverTheCaseOfTheirNames) {
+    std::string folder = testing::TempDir() + "zokel-case-XXXXXX";
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    for (const char* pszName : {"UPPER.SC1", "lower.sc1", "notes.txt"}) {
+        std::ofstream(folder + "/" + pszName) << "4 bytes";
+    }
+    std::set<std::string> listed;
+    int nTicks = 0;
+    UntilDone look([&] {
+        GtkWidget* pDialog = GtkWidgets::VisibleWindow("GtkFileChooserDialog");
+        if (pDialog == nullptr) {
+            return false;
+        }
+        listed = ListedNames(pDialog);
+        if (listed.size() < 2 && ++nTicks < 50) {
+            return false;  // still reading the folder
+        }
+        gtk_dialog_response(GTK_DIALOG(pDialog), GTK_RESPONSE_CANCEL);
+        return true;
+    });
+    FileDialogRequest request = OpenRequest();
+    request.strFileName = CString((folder + "/lower.sc1").c_str());
+    CString path;
+    EXPECT_FALSE(WxToolkit().RunFileDialog(request, path));
+    EXPECT_EQ(listed, (std::set<std::string>{"UPPER.SC1", "lower.sc1"}));
+    wxFileName::Rmdir(Utf8(folder), wxPATH_RMDIR_RECURSIVE);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "app/resource.h"
 #include "app/resources/AppResources.h"
 #include "framework/ui/Messages.h"
-#include "gui/support/Desktop.h"
+#include "gui/support/ProgramSession.h"
 #include "gui/support/WhileOpen.h"
 #include "gui/support/WxLoop.h"
 #include "toolkit/wx/WxEntryInputMethod.h"
@@ -48,8 +48,8 @@ void Settle() {
 }
 
 bool WaitFor(const std::function<bool()>& condition) {
-    const auto deadline = Desktop::Clock::now() + std::chrono::seconds(5);
-    while (!condition() && Desktop::Clock::now() < deadline) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!condition() && std::chrono::steady_clock::now() < deadline) {
         wxTheApp->Yield(true);
         wxMilliSleep(10);
     }

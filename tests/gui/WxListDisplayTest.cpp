@@ -12,6 +12,7 @@
 #include "framework/ui/CListView.h"
 #include "framework/ui/Resources.h"
 #include "gui/WxListStage.h"
+#include "support/LastOf.h"
 
 #include <wx/dcmemory.h>
 #include <wx/imaglist.h>
@@ -328,8 +329,8 @@ TEST_F(WxListDisplayTest, AListViewShowsItsOwnListAndTakesItsClicks) {
     EXPECT_EQ(rows.GetSelectedCount(), 1u);
     EXPECT_EQ(report.GetItemState(2, wxLIST_STATE_SELECTED), wxLIST_STATE_SELECTED);
     ASSERT_FALSE(stage.parent.notifications.empty());
-    EXPECT_EQ(stage.parent.notifications.back().nCode, NM_CLICK);
-    EXPECT_EQ(stage.parent.notifications.back().iItem, 2);
+    EXPECT_EQ(LastOf(stage.parent.notifications).nCode, NM_CLICK);
+    EXPECT_EQ(LastOf(stage.parent.notifications).iItem, 2);
     view.DestroyWindow();
 }
 

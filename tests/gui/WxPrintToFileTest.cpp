@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -12,11 +13,15 @@
 #include <set>
 #include <string>
 
+#include "framework/base/CFileException.h"
 #include "framework/base/CodePage.h"
 #include "framework/ui/CFont.h"
 #include "framework/ui/DrawingSurface.h"
 #include "gui/support/DialogScript.h"
+#include "gui/support/GtkWidgets.h"
 #include "gui/support/PdfTools.h"
+#include "support/FifoWatchdog.h"
+#include "support/FileKinds.h"
 #include "toolkit/wx/WxPrintServer.h"
 #include "toolkit/wx/WxToolkit.h"
 
@@ -233,6 +238,58 @@ TEST_F(WxPrintToFile, EachFormatOfTheFilePrinterIsWrittenInThatFormat) {
     }
 }
 
+// A file chosen in the dialog is a print target like any save's: a file is written through its
+// links, anything else is refused and stays as it was, and nothing waits for a FIFO.
+TEST_F(WxPrintToFile, OnlyARegularFileIsPrintedIntoAndNothingWaitsForAFifo) {
+    for (const FileKind& kind : FileKinds()) {
+        SCOPED_TRACE(kind.pszName);
+        TempFolder targets;
+        const MadeNode node = kind.make(targets, Bytes{'o', 'l', 'd'});
+        if (!node.strSkip.empty()) {
+            continue;
+        }
+        const fs::path target = node.strPath.ToStdString();
+        gchar* pszUri = g_filename_to_uri(target.c_str(), nullptr, nullptr);
+        const std::string strUri = pszUri;
+        g_free(pszUri);
+        ChooseInPrintDialog({"Print to File", strUri.c_str(), "pdf"});
+        const std::string strBefore = DescribeNode(node.strPath);
+        std::set<fs::path> namesBefore;
+        for (const auto& entry : fs::directory_iterator(target.parent_path())) {
+            namesBefore.insert(entry.path());
+        }
+
+        // A target that is no regular file is refused as the access-denied cause, which the
+        // print command shows under the user's path.
+        PrintJobResult result = PrintJobResult::failedToStart;
+        int nCause = -1;
+        {
+            FifoWatchdog watchdog(node.strFifo, 5);
+            try {
+                result = PrintBothPages();
+            } catch (const CFileException& e) {
+                nCause = e.m_cause;
+            }
+            EXPECT_FALSE(watchdog.Stop()) << "the print waited for the FIFO";
+        }
+
+        std::set<fs::path> namesAfter;
+        for (const auto& entry : fs::directory_iterator(target.parent_path())) {
+            namesAfter.insert(entry.path());
+        }
+        EXPECT_EQ(namesAfter, namesBefore) << "no temporary file left";
+        if (kind.bRegular) {
+            EXPECT_EQ(result, PrintJobResult::printed);
+            EXPECT_EQ(PdfPageCount(target), 2);
+            EXPECT_EQ(DescribeNode(node.strPath).substr(0, 4), strBefore.substr(0, 4))
+                << "a link stays a link";
+        } else {
+            EXPECT_EQ(nCause, CFileException::accessDenied);
+            EXPECT_EQ(DescribeNode(node.strPath), strBefore);
+        }
+    }
+}
+
 TEST_F(WxPrintToFile, ThePrinterSetupNeverChoosesAFile) {
     for (const char* pszPort : {"", "FILE:/tmp/from-the-command-line.pdf"}) {
         SCOPED_TRACE(pszPort);
@@ -328,6 +385,37 @@ TEST_F(WxPrintToFile, InGtksOwnDialogPrintToFileThenPrintWritesThePdf) {
     EXPECT_EQ(m_pd.nToPage, 2);
     ASSERT_EQ(PrintBothPages(), PrintJobResult::printed);
     EXPECT_EQ(PdfPageCount(pdf), 2);
+}
+
+// GTK's print dialog speaks Japanese whatever the user's locale: its buttons, its tabs and its
+// file printer, read from the dialog on the screen.
+TEST_F(WxPrintToFile, GtksOwnDialogIsJapanese) {
+    const std::string strFilePrinter = g_dgettext("gtk30", "Print to File");
+    EXPECT_EQ(strFilePrinter, "ファイルに出力する");
+    const std::string strUri = Uri("book.pdf");
+    ApplyChoice(*static_cast<wxPrintData*>(m_pd.hDevMode->pToolkitData.get()),
+                {strFilePrinter.c_str(), strUri.c_str(), "pdf"});
+    m_pd.hDevNames->strDevice = CodePage::FromUtf8(strFilePrinter.c_str());
+    m_pd.Flags = PD_ALLPAGES | PD_NOSELECTION;
+    std::string strPrint, strCancel;
+    std::vector<std::string> labels;
+    UntilDone look([&] {
+        GtkDialog* pDialog = ShownGtkPrintDialog();
+        if (pDialog == nullptr) {
+            return false;
+        }
+        strPrint = GtkWidgets::ResponseButtonText(pDialog, GTK_RESPONSE_OK);
+        strCancel = GtkWidgets::ResponseButtonText(pDialog, GTK_RESPONSE_CANCEL);
+        labels = GtkWidgets::LabelTexts(GTK_WIDGET(pDialog));
+        gtk_dialog_response(pDialog, GTK_RESPONSE_CANCEL);
+        return true;
+    });
+    EXPECT_FALSE(m_toolkit.RunPrintDialog(m_pd));
+    EXPECT_EQ(strPrint, "印刷(_P)");
+    EXPECT_EQ(strCancel, "キャンセル(_C)");
+    for (const char* pszLabel : {"全般", "ページの設定", "範囲", "コピー", "すべてのページ(_A)"}) {
+        EXPECT_NE(std::find(labels.begin(), labels.end(), pszLabel), labels.end()) << pszLabel;
+    }
 }
 
 }  // namespace

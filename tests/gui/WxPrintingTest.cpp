@@ -14,12 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "framework/base/CFileException.h"
 #include "framework/base/CodePage.h"
 #include "framework/ui/CFont.h"
 #include "gui/support/DialogScript.h"
 #include "gui/support/PdfTools.h"
 #include "gui/support/PreviewScript.h"
 #include "gui/support/Screenshot.h"
+#include "support/LastOf.h"
 #include "toolkit/wx/WxLandscapeShift.h"
 #include "toolkit/wx/WxPageGeometry.h"
 #include "toolkit/wx/WxPreviewControlBar.h"
@@ -228,12 +230,17 @@ TEST_F(WxPrinting, AReprintedFileKeepsItsPermissionsAndANewOneGetsTheUsualOnes) 
     EXPECT_EQ(FilesInFolder().size(), 2u) << "no temporary file is left";
 }
 
-TEST_F(WxPrinting, AFileThatCannotBeCreatedFailsToStart) {
+// The job names the file and the cause, so that the user is told what is wrong with the file.
+TEST_F(WxPrinting, AFileThatCannotBeCreatedThrowsItsCauseUnderItsPath) {
     RuledPages pages;
-    EXPECT_EQ(
-        m_toolkit.PrintDocument(
-            FileJob(m_folder / "no such folder" / "out.pdf", DMORIENT_LANDSCAPE, 1, 1), pages),
-        PrintJobResult::failedToStart);
+    const fs::path pdf = m_folder / "no such folder" / "out.pdf";
+    try {
+        m_toolkit.PrintDocument(FileJob(pdf, DMORIENT_LANDSCAPE, 1, 1), pages);
+        ADD_FAILURE() << "the job did not fail";
+    } catch (const CFileException& e) {
+        EXPECT_EQ(e.m_cause, CFileException::fileNotFound);
+        EXPECT_EQ(e.m_strFileName, CString(pdf.c_str()));
+    }
     EXPECT_TRUE(pages.m_calls.empty());
 }
 
@@ -570,7 +577,7 @@ TEST_F(WxPreview, TheUserPagesOnSwitchesToTwoPagesAndCloses) {
     // Begun once before any page and ended once after all of them, however often wx drew.
     ASSERT_GE(pages.m_calls.size(), 4u);
     EXPECT_EQ(pages.m_calls.front(), "begin");
-    EXPECT_EQ(pages.m_calls.back(), "end");
+    EXPECT_EQ(LastOf(pages.m_calls), "end");
     EXPECT_EQ(std::count(pages.m_calls.begin(), pages.m_calls.end(), "begin"), 1);
     EXPECT_EQ(std::count(pages.m_calls.begin(), pages.m_calls.end(), "end"), 1);
     for (const char* pszPage : {"page 1", "page 2", "page 3"}) {
@@ -624,7 +631,7 @@ TEST_F(WxPreview, ThePrintButtonEndsThePreviewWithTheRequestToPrint) {
     EXPECT_TRUE(script.Finished());
     EXPECT_TRUE(result.bPrint);
     EXPECT_EQ(result.nNumPages, 2u);
-    EXPECT_EQ(pages.m_calls.back(), "end");
+    EXPECT_EQ(LastOf(pages.m_calls), "end");
 }
 
 }  // namespace

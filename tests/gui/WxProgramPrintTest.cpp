@@ -16,14 +16,17 @@
 #include "framework/base/CArchive.h"
 #include "framework/base/CFile.h"
 #include "framework/base/CodePage.h"
+#include "framework/ui/CCommandLineInfo.h"
 #include "framework/ui/CFrameWnd.h"
 #include "framework/ui/CView.h"
 #include "framework/ui/CommandIds.h"
+#include "gui/support/DialogScript.h"
 #include "gui/support/PdfTools.h"
 #include "gui/support/PreviewScript.h"
 #include "gui/support/Screenshot.h"
 #include "gui/support/WxLoop.h"
 #include "gui/support/ZokelWindowApp.h"
+#include "support/FullDisk.h"
 #include "toolkit/wx/WxPreviewControlBar.h"
 #include "toolkit/wx/WxPrintPreview.h"
 #include "toolkit/wx/WxToolkit.h"
@@ -107,9 +110,34 @@ class WxProgramPrint : public ::testing::Test {
         ::setenv("XDG_CONFIG_HOME", (m_folder / "config").c_str(), 1);
         ::setenv("XDG_DATA_HOME", (m_folder / "data").c_str(), 1);
     }
-    void TearDown() override { fs::remove_all(m_folder); }
+    void TearDown() override {
+        if (m_app != nullptr) {
+            m_app.reset();
+            RunLoopFor(m_toolkit, 50);
+            AfxSetToolkit(nullptr);
+        }
+        fs::remove_all(m_folder);
+    }
+
+    // The program's main window on the real toolkit, with a new book of that many people.
+    void StartWithPeople(int nPeople) {
+        AfxSetToolkit(&m_toolkit);
+        AddZokelResources();
+        m_app = std::make_unique<ZokelWindowApp>();
+        ASSERT_TRUE(m_app->InitInstance());
+        m_pFrame = dynamic_cast<CFrameWnd*>(m_app->m_pMainWnd);
+        ASSERT_NE(m_pFrame, nullptr);
+        auto* pDoc = dynamic_cast<CZokelDoc*>(m_pFrame->GetActiveView()->GetDocument());
+        ASSERT_NE(pDoc, nullptr);
+        AddPeople(*pDoc, nPeople);
+        pDoc->UpdateAllViews(nullptr, 0, nullptr);
+        RunLoopFor(m_toolkit, 200);
+    }
 
     fs::path m_folder;
+    WxToolkit m_toolkit;
+    std::unique_ptr<ZokelWindowApp> m_app;
+    CFrameWnd* m_pFrame = nullptr;
 };
 
 TEST_F(WxProgramPrint, PrintingABookToAFileWritesItsTwoPagesAsAnA4LandscapePdf) {
@@ -160,18 +188,7 @@ TEST_F(WxProgramPrint, PrintingABookToAFileWritesItsTwoPagesAsAnA4LandscapePdf) 
 }
 
 TEST_F(WxProgramPrint, ThePreviewShowsTheFirstPageThenTwoAndRemembersTheChoice) {
-    WxToolkit toolkit;
-    AfxSetToolkit(&toolkit);
-    AddZokelResources();
-    auto app = std::make_unique<ZokelWindowApp>();
-    ASSERT_TRUE(app->InitInstance());
-    auto* pFrame = dynamic_cast<CFrameWnd*>(app->m_pMainWnd);
-    ASSERT_NE(pFrame, nullptr);
-    auto* pDoc = dynamic_cast<CZokelDoc*>(pFrame->GetActiveView()->GetDocument());
-    ASSERT_NE(pDoc, nullptr);
-    AddPeople(*pDoc, 25);
-    pDoc->UpdateAllViews(nullptr, 0, nullptr);
-    RunLoopFor(toolkit, 200);
+    ASSERT_NO_FATAL_FAILURE(StartWithPeople(25));
 
     auto preview = [](wxPreviewFrame& frame) -> WxPrintPreview& {
         return *dynamic_cast<WxPrintPreview*>(frame.GetControlBar()->GetPrintPreview());
@@ -181,7 +198,7 @@ TEST_F(WxProgramPrint, ThePreviewShowsTheFirstPageThenTwoAndRemembersTheChoice) 
             EXPECT_EQ(preview(frame).GetCurrentPage(), 1);
             EXPECT_EQ(preview(frame).GetMaxPage(), 2);
             EXPECT_EQ(preview(frame).GetPagesShown(), 1u);
-            EXPECT_EQ(frame.GetParent(), WxWindowPeer::WidgetOf(pFrame))
+            EXPECT_EQ(frame.GetParent(), WxWindowPeer::WidgetOf(m_pFrame))
                 << "the main window owns the preview";
             EXPECT_TRUE(SaveScreenshot(frame, "program-preview-one-page.png"));
             PressPreviewButton(frame, WxPreviewControlBar::kPagesButtonId);
@@ -192,13 +209,36 @@ TEST_F(WxProgramPrint, ThePreviewShowsTheFirstPageThenTwoAndRemembersTheChoice) 
             PressPreviewButton(frame, wxID_PREVIEW_CLOSE);
         },
     });
-    pFrame->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+    m_pFrame->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
     EXPECT_TRUE(script.Finished());
-    EXPECT_EQ(app->m_nNumPreviewPages, 2u);
+    EXPECT_EQ(m_app->m_nNumPreviewPages, 2u);
+}
 
-    app.reset();
-    RunLoopFor(toolkit, 50);
-    AfxSetToolkit(nullptr);
+// Printed to a file on a disk with no room left: the program says the disk is full (not that the
+// job could not start), and leaves no file.
+TEST_F(WxProgramPrint, APdfOnAFullDiskIsReportedAsAFullDisk) {
+    FullDisk disk;
+    if (!disk.IsReady()) {
+        GTEST_SKIP() << disk.GetProblem();
+    }
+    ASSERT_NO_FATAL_FAILURE(StartWithPeople(25));
+
+    const std::string strPdf = disk.PathOf("印刷.pdf");
+    wxString message;
+    DialogScript script;
+    script.ExpectMessageBox([&](wxMessageDialog& box) {
+        message = box.GetMessage();
+        return wxID_OK;
+    });
+    CCommandLineInfo printTo;
+    printTo.m_nShellCommand = CCommandLineInfo::FilePrintTo;
+    printTo.m_strPortName = CString(("FILE:" + strPdf).c_str());
+    m_app->m_pCmdInfo = &printTo;
+    m_pFrame->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
+    m_app->m_pCmdInfo = nullptr;
+
+    EXPECT_EQ(message.utf8_string(), strPdf + " へのｱｸｾｽ中にﾃﾞｨｽｸがいっぱいになりました。");
+    EXPECT_FALSE(fs::exists(strPdf));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include "toolkit/wx/WxText.h"
 
+#include <wx/strconv.h>
+
 namespace {
 
 TEST(WxText, WidgetTextBecomesCodePage932AndBack) {
@@ -30,6 +32,17 @@ TEST(WxText, PathsKeepTheFileSystemsBytes) {
     const CString path = "/home/user/\xed\x95\x9c \xe4\xbd\x8f\xe6\x89\x80.sc1";  // 한 住所
     EXPECT_EQ(WxText::FromPath(path), wxString::FromUTF8("/home/user/한 住所.sc1"));
     EXPECT_EQ(WxText::ToPath(WxText::FromPath(path)), path);
+}
+
+// The file dialogs and drops hand over names as wx reads them from GTK, with its file-name
+// conversion; a name that is not UTF-8 comes back as the bytes it was.
+TEST(WxText, APathFromTheFileSystemComesBackAsItsBytes) {
+    for (const CString& path :
+         {CString("/home/user/\x8e\x52\x93\x63.sc1"), CString("/home/user/a\\216b\xff.sc1"),
+          CString("/home/user/\xe4\xbd\x8f\xe6\x89\x80.sc1")}) {
+        EXPECT_EQ(WxText::ToPath(wxString(path.GetString(), *wxConvFileName)), path)
+            << path.GetString();
+    }
 }
 
 TEST(WxText, APathThatIsNotUtf8StillShowsItsReadableParts) {

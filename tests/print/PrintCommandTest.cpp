@@ -12,6 +12,7 @@
 #include "framework/ui/CommandIds.h"
 #include "print/PrintTest.h"
 #include "support/Cp932.h"
+#include "support/LastOf.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ TEST_F(PrintCommandTest, ThePrintDialogOffersEveryPageAndNoSelection) {
     for (const auto& [nRecords, nMaxPage] : {std::pair{49, 3u}, std::pair{0, 1u}}) {
         OpenPeople(nRecords);
         PrintAll();
-        const HeadlessToolkit::ShownPrintDialog& dialog = m_toolkit.GetPrintDialogs().back();
+        const HeadlessToolkit::ShownPrintDialog& dialog = LastOf(m_toolkit.GetPrintDialogs());
         EXPECT_EQ(dialog.dwFlags & PD_PRINTSETUP, 0u);
         EXPECT_NE(dialog.dwFlags & PD_NOSELECTION, 0u);
         EXPECT_EQ(dialog.nMinPage, 1u);

@@ -12,6 +12,7 @@
 #include "framework/ui/CPrintInfo.h"
 #include "print/PrintTest.h"
 #include "support/Cp932.h"
+#include "support/LastOf.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ TEST_F(PrintLayoutTest, AFullPageSpacesItsRowsAHundredDotsApart) {
     }
     ASSERT_EQ(rowRules.size(), 24u);
     EXPECT_EQ(rowRules.front(), 410);
-    EXPECT_EQ(rowRules.back(), 2710);
+    EXPECT_EQ(LastOf(rowRules), 2710);
     for (const RecordedLine& rule : VerticalRules(page)) {
         EXPECT_EQ(rule.y1, 190);
         EXPECT_EQ(rule.y2, 2710);

@@ -34,6 +34,7 @@ int FailingFileSystem::ForEachFaultPoint(const std::vector<Call>& cleanCalls,
         {createFile, "creating a file"},
         {write, "write"},
         {fsync, "fsync"},
+        {link, "link"},
         {rename, "rename"},
         {close, "close"},
     };
@@ -76,11 +77,16 @@ bool FailingFileSystem::Fails(Call call) {
     return true;
 }
 
-int FailingFileSystem::Open(const char* path, int flags, mode_t mode) {
-    if ((flags & O_CREAT) != 0 && Fails(createFile)) {
+int FailingFileSystem::OpenAt(int dirfd, const char* path, int flags, mode_t mode) {
+    const bool bUnnamed = (flags & O_TMPFILE) == O_TMPFILE;
+    if (bUnnamed && m_bRefuseUnnamed) {
+        errno = EOPNOTSUPP;
         return -1;
     }
-    return FileSystem::Open(path, flags, mode);
+    if (((flags & O_CREAT) != 0 || bUnnamed) && Fails(createFile)) {
+        return -1;
+    }
+    return FileSystem::OpenAt(dirfd, path, flags, mode);
 }
 
 ssize_t FailingFileSystem::Read(int fd, void* buf, size_t count) {
@@ -107,10 +113,15 @@ int FailingFileSystem::Close(int fd) {
     return result;
 }
 
-int FailingFileSystem::Rename(const char* from, const char* to) {
-    return Fails(rename) ? -1 : FileSystem::Rename(from, to);
+int FailingFileSystem::LinkAt(int fd, int dirfd, const char* path) {
+    return Fails(link) ? -1 : FileSystem::LinkAt(fd, dirfd, path);
+}
+
+int FailingFileSystem::RenameAt(int fromDirfd, const char* from, int toDirfd, const char* to) {
+    return Fails(rename) ? -1 : FileSystem::RenameAt(fromDirfd, from, toDirfd, to);
 }
 
 int FailingFileSystem::Access(const char* path, int mode) {
-    return Fails(access) ? -1 : FileSystem::Access(path, mode);
+    const bool bAsked = m_nFailingAccessMode < 0 || mode == m_nFailingAccessMode;
+    return Fails(access) && bAsked ? -1 : FileSystem::Access(path, mode);
 }

@@ -9,17 +9,28 @@
 
 class FailingFileSystem : public FileSystem {
   public:
-    enum Call { access, createFile, read, write, fsync, rename, close };
+    // createFile is an open that makes a file (with or without a name), link the naming of a
+    // file made without one.
+    enum Call { access, createFile, read, write, fsync, link, rename, close };
 
     FailingFileSystem();
     FailingFileSystem(const FailingFileSystem&) = delete;
     FailingFileSystem& operator=(const FailingFileSystem&) = delete;
     ~FailingFileSystem() override;
 
-    // From now on every such call fails with the errno. createFile is an open that creates.
+    // From now on every such call fails with the errno.
     void Fail(Call call, int nErrno) { m_failures[call] = {0, nErrno}; }
+    // From now on every access check for exactly this mode (W_OK, say) fails with the errno;
+    // checks for other modes go to the system.
+    void FailAccess(int nMode, int nErrno) {
+        m_failures[access] = {0, nErrno};
+        m_nFailingAccessMode = nMode;
+    }
     // Only the nth such call (counted from 1 since this object was made) fails.
     void FailNth(Call call, int nth, int nErrno) { m_failures[call] = {nth, nErrno}; }
+    // Files without a name are refused as a file system that has none refuses them, so that
+    // saves fall back on temporary names.
+    void RefuseUnnamedFiles() { m_bRefuseUnnamed = true; }
     // The calls made so far, failed ones included, in their order.
     const std::vector<Call>& GetCalls() const noexcept { return m_calls; }
     static constexpr size_t npos = static_cast<size_t>(-1);
@@ -34,18 +45,19 @@ class FailingFileSystem : public FileSystem {
         int nErrno;
         const char* pszMessage;  // the cause's message, after the path
     };
-    // Runs the test once for every create, write, fsync, rename and close of the clean run's
+    // Runs the test once for every create, write, fsync, link, rename and close of the clean run's
     // calls and every cause a disk gives (a full disk, an I/O error, a denied access), each
     // run traced with its fault point. Returns how many were tried.
     static int ForEachFaultPoint(const std::vector<Call>& cleanCalls,
                                  const std::function<void(const FaultPoint&)>& test);
 
-    int Open(const char* path, int flags, mode_t mode) override;
+    int OpenAt(int dirfd, const char* path, int flags, mode_t mode) override;
     ssize_t Read(int fd, void* buf, size_t count) override;
     ssize_t Write(int fd, const void* buf, size_t count) override;
     int Fsync(int fd) override;
     int Close(int fd) override;
-    int Rename(const char* from, const char* to) override;
+    int LinkAt(int fd, int dirfd, const char* path) override;
+    int RenameAt(int fromDirfd, const char* from, int toDirfd, const char* to) override;
     int Access(const char* path, int mode) override;
 
   private:
@@ -58,6 +70,8 @@ class FailingFileSystem : public FileSystem {
     bool Fails(Call call);
 
     std::map<Call, Failure> m_failures;
+    int m_nFailingAccessMode = -1;  // any mode, until FailAccess names one
+    bool m_bRefuseUnnamed = false;
     std::map<Call, int> m_counts;
     std::vector<Call> m_calls;
 };

@@ -12,6 +12,7 @@
 #include "support/Cp932.h"
 #include "support/FailingFileSystem.h"
 #include "support/FileBytes.h"
+#include "support/LastOf.h"
 #include "support/TempFolder.h"
 #include "view/ZokelViewFixture.h"
 
@@ -20,7 +21,6 @@ namespace {
 using Call = FailingFileSystem::Call;
 
 constexpr int kPeople = 1000;
-const char kDiskFull[] = " へのｱｸｾｽ中にﾃﾞｨｽｸがいっぱいになりました。";
 
 const Bytes kOldCsv = Hex("4f 4c 44 0d 0a");
 
@@ -77,11 +77,10 @@ class ExportFaultTest : public ZokelViewFixture {
 };
 
 // Up to the moment the new file replaces the old one, a fault fails the export: it is reported
-// once, with the stop icon and the message of its cause (anything after the file was made
-// counts as a full disk), no success is claimed, the old file stays as it was, no other file
-// is left, and the next export writes the whole list. After that moment the new file is in
-// place and the export stands. A fault while the dialog only looks at the existing file is no
-// reason to fail.
+// once, with the stop icon and the message of the cause the system gave, no success is claimed, the
+// old file stays as it was, no other file is left, and the next export writes the whole list. After
+// that moment the new file is in place and the export stands. A fault while the dialog only looks
+// at the existing file is no reason to fail.
 TEST_F(ExportFaultTest, EveryFailingFileCallLeavesTheOldFileOrTheWholeListAndNothingElse) {
     std::vector<Call> cleanCalls;
     {
@@ -113,11 +112,9 @@ TEST_F(ExportFaultTest, EveryFailingFileCallLeavesTheOldFileOrTheWholeListAndNot
                 EXPECT_EQ(ReadFileBytes(m_strCsv), wholeCsv);
                 return;
             }
-            const char* pszMessage =
-                fault.call == FailingFileSystem::createFile ? fault.pszMessage : kDiskFull;
-            EXPECT_EQ(outcome,
-                      std::vector<std::string>{Utf8(FolderText()) + "/list.csv" + pszMessage});
-            EXPECT_EQ(m_toolkit.GetMessageBoxes().back().nType,
+            EXPECT_EQ(outcome, std::vector<std::string>{Utf8(FolderText()) + "/list.csv" +
+                                                        fault.pszMessage});
+            EXPECT_EQ(LastOf(m_toolkit.GetMessageBoxes()).nType,
                       static_cast<UINT>(MB_OK | MB_ICONSTOP));
             EXPECT_EQ(ReadFileBytes(m_strCsv), kOldCsv);
 

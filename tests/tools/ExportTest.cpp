@@ -18,6 +18,7 @@
 #include "support/Cp932.h"
 #include "support/FailingFileSystem.h"
 #include "support/FileBytes.h"
+#include "support/LastOf.h"
 #include "support/TempFolder.h"
 #include "tools/CListExporter.h"
 #include "view/ZokelViewFixture.h"
@@ -64,8 +65,8 @@ class ExportTest : public ZokelViewFixture {
         m_toolkit.ClickButton(IDOK);
     }
     void StartExport(const char* pszName) { StartExport(Cp932(pszName), FolderText()); }
-    std::string LastMessage() { return Utf8(m_toolkit.GetMessageBoxes().back().strText); }
-    UINT LastMessageType() { return m_toolkit.GetMessageBoxes().back().nType; }
+    std::string LastMessage() { return Utf8(LastOf(m_toolkit.GetMessageBoxes()).strText); }
+    UINT LastMessageType() { return LastOf(m_toolkit.GetMessageBoxes()).nType; }
     CString PathOf(const char* pszName) {
         return CodePage::TextToPath(FolderText() + CString("/") + Cp932(pszName));
     }
@@ -336,22 +337,39 @@ TEST_F(ExportTest, AFileThatCannotBeCreatedIsReportedWithItsCause) {
     EXPECT_EQ(m_folder.FileNames(), std::vector<std::string>{"held.csv"});
 }
 
-// A write that fails leaves no file behind, not even the part of the list written before.
-TEST_F(ExportTest, AFailedWriteIsReportedOnceAsAFullDisk) {
+// A write that fails leaves no file behind, not even the part of the list written before. The
+// message names the cause the system gave: only a disk that is full is reported as full.
+TEST_F(ExportTest, AFailedWriteIsReportedOnceWithItsOwnCause) {
     ShowBook({kYamada, kSuzuki});
-    FailingFileSystem fs;
-    fs.Fail(FailingFileSystem::write, EIO);
-    StartExport("full.csv");
-    m_toolkit.AnswerMessageBox(IDOK);
-
-    m_toolkit.Play();
-
-    ASSERT_EQ(m_toolkit.GetMessageBoxes().size(), 1u);
-    EXPECT_EQ(
-        LastMessage(),
-        Utf8(CFileException(CFileException::diskFull, 0, PathOf("full.csv")).GetErrorMessage()));
-    EXPECT_EQ(LastMessageType(), static_cast<UINT>(MB_OK | MB_ICONSTOP));
-    EXPECT_TRUE(m_folder.FileNames().empty());
+    struct Case {
+        FailingFileSystem::Call call;
+        int nErrno;
+        int nCause;
+    };
+    const Case cases[] = {
+        {FailingFileSystem::write, EIO, CFileException::hardIO},
+        {FailingFileSystem::write, ENOSPC, CFileException::diskFull},
+        {FailingFileSystem::write, EDQUOT, CFileException::diskFull},
+        {FailingFileSystem::write, EOVERFLOW, CFileException::genericException},
+        {FailingFileSystem::fsync, EIO, CFileException::hardIO},
+        {FailingFileSystem::close, ENOSPC, CFileException::diskFull},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.call) + ", errno " + std::to_string(c.nErrno));
+        const size_t nShownBefore = m_toolkit.GetMessageBoxes().size();
+        {
+            FailingFileSystem fs;
+            fs.Fail(c.call, c.nErrno);
+            StartExport("out.csv");
+            m_toolkit.AnswerMessageBox(IDOK);
+            m_toolkit.Play();
+        }
+        ASSERT_EQ(m_toolkit.GetMessageBoxes().size(), nShownBefore + 1);
+        EXPECT_EQ(LastMessage(),
+                  Utf8(CFileException(c.nCause, c.nErrno, PathOf("out.csv")).GetErrorMessage()));
+        EXPECT_EQ(LastMessageType(), static_cast<UINT>(MB_OK | MB_ICONSTOP));
+        EXPECT_TRUE(m_folder.FileNames().empty());
+    }
 }
 
 // The list replaces an existing file as a new one: whoever could read or write the old file

@@ -11,6 +11,7 @@
 #include "data/CPersonRecord.h"
 #include "framework/ui/CImageList.h"
 #include "support/Cp932.h"
+#include "support/LastOf.h"
 #include "view/CUpdateHint.h"
 #include "view/ZokelViewFixture.h"
 
@@ -107,7 +108,7 @@ TEST_F(CZokelViewTest, ARegisteredPersonIsAppendedUnselectedAndTheSelectionStays
     AddRecord(m_doc.m_records, Person(99));
     SendHint(HINT_INSERT, {4});
     EXPECT_EQ(Rows(), Records());
-    EXPECT_EQ(Rows().back(), Person(99));
+    EXPECT_EQ(LastOf(Rows()), Person(99));
     EXPECT_EQ(SelectedRows(), (Indices{0, 2}));
     EXPECT_TRUE(m_doc.IsModified());
 }

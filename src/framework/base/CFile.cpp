@@ -35,6 +35,9 @@ int AccessFor(UINT nOpenFlags) {
 }
 
 int CreationFor(UINT nOpenFlags) {
+    if (nOpenFlags & CFile::modeCreateUnnamed) {
+        return O_TMPFILE;
+    }
     if (nOpenFlags & CFile::modeCreateNew) {
         return O_CREAT | O_EXCL;
     }
@@ -51,6 +54,22 @@ bool IsLockConflict(int nErrno) {
     return nErrno == EAGAIN || nErrno == EACCES;
 }
 
+// Why an open failed, as a user is told. Only a FIFO nobody reads, a socket or a device
+// without a driver give ENXIO, and a link gives ELOOP when links may not be followed: none
+// of them is a file, so the program may not use it.
+int OpenFailureCause(int nErrno, UINT nOpenFlags) {
+    if (nErrno == ENXIO || (nErrno == ELOOP && (nOpenFlags & CFile::modeNoFollow))) {
+        return CFileException::accessDenied;
+    }
+    return CFileException::OsErrorToCause(nErrno);
+}
+
+// Only a regular file holds a book, settings or an export: a device, a FIFO or a folder is
+// never read as one nor replaced by one, nor is a /proc file, whose size is always 0.
+bool IsPlainFile(FileSystem& fs, int fd, const struct stat& st) {
+    return S_ISREG(st.st_mode) && fs.IsPseudoFile(fd) == 0;
+}
+
 }  // namespace
 
 CFile::~CFile() {
@@ -58,6 +77,11 @@ CFile::~CFile() {
 }
 
 BOOL CFile::Open(const CString& strPath, UINT nOpenFlags, CFileException* pError) {
+    return OpenIn(AT_FDCWD, strPath, strPath, nOpenFlags, pError);
+}
+
+BOOL CFile::OpenIn(int nFolder, const CString& strName, const CString& strPath, UINT nOpenFlags,
+                   CFileException* pError) {
     Abort();
     m_strFileName = strPath;
     FileSystem& fs = FileSystem::Current();
@@ -83,24 +107,30 @@ BOOL CFile::Open(const CString& strPath, UINT nOpenFlags, CFileException* pError
     if (widened) {
         access = O_RDWR;
     }
-    const int creation = CreationFor(nOpenFlags);
-    int fd = fs.Open(strPath.GetString(), access | creation, 0666);
+    // Never waiting in open: a FIFO would hold the program until someone opened its other end.
+    const int extra =
+        CreationFor(nOpenFlags) | O_NONBLOCK | ((nOpenFlags & modeNoFollow) ? O_NOFOLLOW : 0);
+    int fd = fs.OpenAt(nFolder, strName.GetString(), access | extra, 0666);
     if (fd < 0 && widened &&
         (errno == EACCES || errno == EPERM || errno == EROFS || errno == ETXTBSY ||
          errno == EISDIR)) {
         lock = ShareLock::shared;
-        fd = fs.Open(strPath.GetString(), O_RDONLY | creation, 0666);
+        fd = fs.OpenAt(nFolder, strName.GetString(), O_RDONLY | extra, 0666);
     }
     if (fd < 0) {
-        return fail(CFileException::OsErrorToCause(errno), errno, fd);
+        return fail(OpenFailureCause(errno, nOpenFlags), errno, fd);
     }
 
     struct stat st;
     if (fs.Fstat(fd, &st) != 0) {
         return fail(CFileException::OsErrorToCause(errno), errno, fd);
     }
-    if (S_ISDIR(st.st_mode)) {
-        return fail(CFileException::accessDenied, EISDIR, fd);
+    if (!IsPlainFile(fs, fd, st)) {
+        return fail(CFileException::accessDenied, S_ISDIR(st.st_mode) ? EISDIR : ENXIO, fd);
+    }
+    // A regular file never blocks; what reads and writes report stays what they report.
+    if (fs.SetStatusFlags(fd, 0) != 0) {
+        return fail(CFileException::OsErrorToCause(errno), errno, fd);
     }
     if (lock != ShareLock::none && fs.Lock(fd, lock == ShareLock::exclusive) != 0) {
         const int nErrno = errno;
@@ -202,6 +232,12 @@ void CFile::Abort() noexcept {
 
 void CFile::SetPermissions(mode_t mode) {
     if (FileSystem::Current().Fchmod(m_fd, mode) != 0) {
+        ThrowLastError();
+    }
+}
+
+void CFile::SetOwner(uid_t owner, gid_t group) {
+    if (FileSystem::Current().Fchown(m_fd, owner, group) != 0) {
         ThrowLastError();
     }
 }

@@ -41,6 +41,10 @@ class CFile : public CObject {
         typeBinary = 0x8000,
         // Creating fails when the file exists already (for temporary files).
         modeCreateNew = 0x10000,
+        // A file without a name in the folder the path names, until it is given one.
+        modeCreateUnnamed = 0x20000,
+        // A link at the path is refused (access denied), not followed.
+        modeNoFollow = 0x40000,
     };
     enum SeekPosition { begin = 0, current = 1, end = 2 };
 
@@ -50,7 +54,13 @@ class CFile : public CObject {
     ~CFile() override;  // closes without reporting
 
     // Path in the file system's bytes. New files get the permission bits 0666 less umask.
+    // Only a regular file opens: anything else is the access-denied cause, and nothing waits
+    // for a FIFO's other end.
     virtual BOOL Open(const CString& strPath, UINT nOpenFlags, CFileException* pError = nullptr);
+    // Open for the name inside the folder open as nFolder (AT_FDCWD: the current one), so that
+    // the folder's own path never has to fit beside the name. strPath is the path reported.
+    BOOL OpenIn(int nFolder, const CString& strName, const CString& strPath, UINT nOpenFlags,
+                CFileException* pError = nullptr);
     virtual UINT Read(void* pBuf, UINT nCount);  // fewer bytes only at the end of the file
     virtual void Write(const void* pBuf, UINT nCount);
     virtual ULONGLONG GetLength() const;
@@ -61,6 +71,7 @@ class CFile : public CObject {
     virtual void Abort() noexcept;  // closes, ignoring every failure
     // Sets the permission bits of the open file.
     void SetPermissions(mode_t mode);
+    void SetOwner(uid_t owner, gid_t group);
 
     bool IsOpen() const noexcept { return m_fd >= 0; }
     int GetHandle() const noexcept { return m_fd; }

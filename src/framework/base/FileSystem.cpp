@@ -2,9 +2,12 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -23,9 +26,9 @@ auto RetryInterrupted(Call call) {
 
 }  // namespace
 
-int FileSystem::Open(const char* path, int flags, mode_t mode) {
+int FileSystem::OpenAt(int dirfd, const char* path, int flags, mode_t mode) {
     // No descriptor leaks into a program started later (the desktop's helpers).
-    return RetryInterrupted([&] { return ::open(path, flags | O_CLOEXEC, mode); });
+    return RetryInterrupted([&] { return ::openat(dirfd, path, flags | O_CLOEXEC, mode); });
 }
 
 ssize_t FileSystem::Read(int fd, void* buf, size_t count) {
@@ -49,20 +52,45 @@ int FileSystem::Fstat(int fd, struct stat* st) {
     return ::fstat(fd, st);
 }
 
-int FileSystem::Stat(const char* path, struct stat* st) {
-    return ::stat(path, st);
+int FileSystem::StatAt(int dirfd, const char* path, struct stat* st, int flags) {
+    return ::fstatat(dirfd, path, st, flags);
+}
+
+int FileSystem::IsPseudoFile(int fd) {
+    struct statfs fs;
+    if (::fstatfs(fd, &fs) != 0) {
+        return -1;
+    }
+    return fs.f_type == PROC_SUPER_MAGIC || fs.f_type == SYSFS_MAGIC ? 1 : 0;
 }
 
 int FileSystem::Fchmod(int fd, mode_t mode) {
     return ::fchmod(fd, mode);
 }
 
-int FileSystem::Rename(const char* from, const char* to) {
-    return ::rename(from, to);
+int FileSystem::Fchown(int fd, uid_t owner, gid_t group) {
+    return ::fchown(fd, owner, group);
 }
 
-int FileSystem::Unlink(const char* path) {
-    return ::unlink(path);
+int FileSystem::RenameAt(int fromDirfd, const char* from, int toDirfd, const char* to) {
+    return ::renameat(fromDirfd, from, toDirfd, to);
+}
+
+int FileSystem::UnlinkAt(int dirfd, const char* path) {
+    return ::unlinkat(dirfd, path, 0);
+}
+
+// Linking a descriptor itself needs a privilege; its name under /proc does not.
+int FileSystem::LinkAt(int fd, int dirfd, const char* path) {
+    if (::linkat(fd, "", dirfd, path, AT_EMPTY_PATH) == 0) {
+        return 0;
+    }
+    const std::string strSelf = "/proc/self/fd/" + std::to_string(fd);
+    return ::linkat(AT_FDCWD, strSelf.c_str(), dirfd, path, AT_SYMLINK_FOLLOW);
+}
+
+ssize_t FileSystem::ReadLink(const char* path, char* buf, size_t size) {
+    return ::readlink(path, buf, size);
 }
 
 off_t FileSystem::Lseek(int fd, off_t offset, int whence) {
@@ -71,6 +99,10 @@ off_t FileSystem::Lseek(int fd, off_t offset, int whence) {
 
 int FileSystem::Ftruncate(int fd, off_t length) {
     return RetryInterrupted([&] { return ::ftruncate(fd, length); });
+}
+
+int FileSystem::SetStatusFlags(int fd, int flags) {
+    return ::fcntl(fd, F_SETFL, flags);
 }
 
 int FileSystem::Access(const char* path, int mode) {

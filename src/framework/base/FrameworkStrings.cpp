@@ -20,6 +20,8 @@ const StringResource kFrameworkStrings[] = {
     {AFX_IDP_FAILED_TO_START_PRINT, "印刷ｼﾞｮﾌﾞを開始できませんでした。"},
     {AFX_IDP_UNREG_DONE,
      "ｼｽﾃﾑ ﾚｼﾞｽﾄﾘ ｴﾝﾄﾘは削除されています。また、INI ﾌｧｲﾙがある場合は、INI ﾌｧｲﾙも削除されました。"},
+    {AFX_IDP_FILE_CHANGED_ELSEWHERE,
+     "%1 は他のﾌﾟﾛｸﾞﾗﾑによって変更されています。\r\n上書きしますか?"},
     {AFX_IDP_FAILED_INVALID_FORMAT, "予期しないﾌｧｲﾙ形式です。"},
     {AFX_IDP_FILE_NONE + 0, "ｴﾗｰはありませんでした。"},
     {AFX_IDP_FILE_NONE + 1, "%1 へのｱｸｾｽ中に不明なｴﾗｰが発生しました。"},

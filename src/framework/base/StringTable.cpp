@@ -52,3 +52,16 @@ CString AfxLoadString(UINT nID) {
     converted.emplace(nID, text);
     return text;
 }
+
+CString AfxExtractSubString(const CString& strFull, int nSubString, char chSeparator) {
+    int nStart = 0;
+    for (int nField = 0; nField < nSubString; ++nField) {
+        nStart = strFull.Find(chSeparator, nStart);
+        if (nStart < 0) {
+            return CString();
+        }
+        ++nStart;
+    }
+    const int nEnd = strFull.Find(chSeparator, nStart);
+    return nEnd < 0 ? strFull.Mid(nStart) : strFull.Mid(nStart, nEnd - nStart);
+}

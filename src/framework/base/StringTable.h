@@ -19,10 +19,17 @@ void AfxAddStringTable(std::initializer_list<StringResource> table);
 // The string, or an empty one when no table has it.
 CString AfxLoadString(UINT nID);
 
+// Field nSubString (from 0) of a string whose fields are separated by chSeparator; empty
+// when it has fewer fields.
+CString AfxExtractSubString(const CString& strFull, int nSubString, char chSeparator = '\n');
+
 // Framework string identifiers used by the base layer and the document flows.
 enum : UINT {
     AFX_IDS_APP_TITLE = 57344,
     AFX_IDS_IDLEMESSAGE = 57345,
+    // The desktop entry's texts: its name in Japanese, a comment in English, the comment in
+    // Japanese and the menu categories, separated by "\n".
+    AFX_IDS_DESKTOP_ENTRY = 57360,
     AFX_IDS_OPENFILE = 61440,
     AFX_IDS_SAVEFILE = 61441,
     AFX_IDS_ALLFILTER = 61442,
@@ -33,6 +40,7 @@ enum : UINT {
     AFX_IDP_FAILED_TO_CREATE_DOC = 61700,
     AFX_IDP_FAILED_TO_START_PRINT = 61702,
     AFX_IDP_UNREG_DONE = 61707,
+    AFX_IDP_FILE_CHANGED_ELSEWHERE = 61709,
     AFX_IDP_FAILED_INVALID_FORMAT = 61728,
     AFX_IDP_FILE_NONE = 61856,  // + CFileException cause, 0 to 14
 };

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "framework/base/CFile.h"
+
 namespace {
 
 bool Is(const char* pszName, const char* pszFlag) {
@@ -32,6 +34,21 @@ BOOL CCommandLineInfo::IsFlag(const CString& strArgument, CString& strName) {
     }
     strName = strRest;
     return TRUE;
+}
+
+CString CCommandLineInfo::FileTakenForFlag(const std::vector<CString>& arguments) {
+    for (const CString& strArgument : arguments) {
+        if (strArgument == kEndOfFlags) {
+            break;
+        }
+        CString strName;
+        CFileStatus status;
+        if (IsFlag(strArgument, strName) && !IsKnownFlag(strName.GetString()) &&
+            CFile::GetStatus(strArgument, status)) {
+            return strArgument;
+        }
+    }
+    return CString();
 }
 
 void CCommandLineInfo::ParseParam(const char* pszParam, BOOL bFlag, BOOL bLast) {

@@ -7,17 +7,7 @@ CDocTemplate::CDocTemplate(UINT nIDResource, DocumentFactory createDocument)
     : m_nIDResource(nIDResource), m_createDocument(std::move(createDocument)) {}
 
 CString CDocTemplate::GetDocString(DocStringIndex index) const {
-    const CString strDoc = AfxLoadString(m_nIDResource);
-    int nStart = 0;
-    for (int nField = 0; nField < index; ++nField) {
-        nStart = strDoc.Find('\n', nStart);
-        if (nStart < 0) {
-            return CString();
-        }
-        ++nStart;
-    }
-    const int nEnd = strDoc.Find('\n', nStart);
-    return nEnd < 0 ? strDoc.Mid(nStart) : strDoc.Mid(nStart, nEnd - nStart);
+    return AfxExtractSubString(AfxLoadString(m_nIDResource), index);
 }
 
 BOOL CDocTemplate::SaveAllModified() {

@@ -103,6 +103,7 @@ void CDocument::SetPathName(const CString& strPathName, BOOL bAddToMRU) {
 BOOL CDocument::OnNewDocument() {
     DeleteContents();
     m_strPathName.Empty();
+    m_fileState.reset();
     SetModifiedFlag(FALSE);
     return TRUE;
 }
@@ -114,6 +115,8 @@ BOOL CDocument::OnOpenDocument(const CString& strPathName) {
         ReportSaveLoadException(strPathName, openError, AFX_IDP_FAILED_TO_OPEN_DOC);
         return FALSE;
     }
+    // Taken while the file is held against writers: the state of exactly what is read.
+    const std::optional<FileState> readState = FileState::OfOpenFile(file.GetHandle());
     DeleteContents();
     SetModifiedFlag(TRUE);  // the contents are gone until the whole file has been read
     try {
@@ -131,6 +134,7 @@ BOOL CDocument::OnOpenDocument(const CString& strPathName) {
         ReportSaveLoadException(strPathName, e, AFX_IDP_FAILED_TO_OPEN_DOC);
         return FALSE;
     }
+    m_fileState = readState;
     SetModifiedFlag(FALSE);
     return TRUE;
 }
@@ -148,6 +152,7 @@ BOOL CDocument::OnSaveDocument(const CString& strPathName) {
         ReportSaveLoadException(strPathName, e, AFX_IDP_FAILED_TO_SAVE_DOC);
         return FALSE;
     }
+    m_fileState = FileState::OfPath(strPathName);
     SetModifiedFlag(FALSE);
     return TRUE;
 }
@@ -199,11 +204,26 @@ BOOL CDocument::DoSave(const CString& strPathName) {
         }
     }
     strNewName = PathName::MakeFull(strNewName);
-    if (!OnSaveDocument(strNewName)) {
+    if (!ConfirmOverwriteOfChangedFile(strNewName) || !OnSaveDocument(strNewName)) {
         return FALSE;
     }
     SetPathName(strNewName);
     return TRUE;
+}
+
+BOOL CDocument::ConfirmOverwriteOfChangedFile(const CString& strPathName) const {
+    if (!m_fileState || m_strPathName.IsEmpty() ||
+        (strPathName != m_strPathName && !PathName::IsSameFile(strPathName, m_strPathName))) {
+        return TRUE;
+    }
+    const std::optional<FileState> onDisk = FileState::OfPath(strPathName);
+    if (!onDisk || *onDisk == *m_fileState) {
+        return TRUE;  // unchanged, or gone: nothing of the other program's is lost
+    }
+    const CString strPrompt = AfxFormatString1(AfxLoadString(AFX_IDP_FILE_CHANGED_ELSEWHERE),
+                                               CodePage::PathToText(strPathName));
+    return AfxMessageBox(strPrompt, MB_YESNO | MB_ICONEXCLAMATION,
+                         AFX_IDP_FILE_CHANGED_ELSEWHERE) == IDYES;
 }
 
 void CDocument::OnFileSave() {

@@ -1,10 +1,12 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "framework/base/CObject.h"
 #include "framework/base/CString.h"
 #include "framework/base/types.h"
 #include "framework/ui/CCmdTarget.h"
+#include "framework/ui/FileState.h"
 
 class CArchive;
 class CDocTemplate;
@@ -47,7 +49,9 @@ class CDocument : public CCmdTarget {
 
     // Asks about unsaved changes; FALSE when the operation that asked is to stop.
     virtual BOOL SaveModified();
-    // Saves to the path; an empty path asks for one in the save dialog first.
+    // Saves to the path; an empty path asks for one in the save dialog first. When another
+    // program has written the document's own file since it was read or saved here, asks
+    // before replacing it.
     virtual BOOL DoSave(const CString& strPathName);
     // Save: to the document's own file while it can be written there, otherwise as Save As.
     virtual BOOL DoFileSave();
@@ -80,10 +84,15 @@ class CDocument : public CCmdTarget {
 
     // The name the save dialog proposes: the path, or the title made into a file name.
     CString ProposedSaveName() const;
+    // FALSE when the path is the document's file, another program has changed it since, and
+    // the user chooses not to overwrite it.
+    BOOL ConfirmOverwriteOfChangedFile(const CString& strPathName) const;
 
     CString m_strTitle;
     CString m_strPathName;
     CDocTemplate* m_pDocTemplate = nullptr;
     BOOL m_bModified = FALSE;
+    // The document's file as it stood when it was last read or written here.
+    std::optional<FileState> m_fileState;
     std::vector<CView*> m_views;
 };

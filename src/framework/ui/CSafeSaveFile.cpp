@@ -1,60 +1,54 @@
 #include "framework/ui/CSafeSaveFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cerrno>
-#include <filesystem>
-#include <random>
-#include <string_view>
-#include <system_error>
+#include <string>
 
 #include "framework/base/CFileException.h"
+#include "framework/base/FileSystem.h"
 #include "framework/ui/PathName.h"
+#include "framework/ui/SaveTemporaries.h"
+#include "framework/ui/SymbolicLinks.h"
 
 namespace {
 
 // Enough to find a free name even in a folder that other saves keep busy.
 constexpr int kMaxNameAttempts = 100;
-constexpr size_t kSuffixLength = 6;
-constexpr std::string_view kSuffixChars =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-constexpr std::string_view kTempExtension = ".tmp";
 
-CString TemporaryPrefix(const CString& strTargetPath) {
-    return "." + PathName::FileName(strTargetPath) + ".";
+// A kernel or file system that cannot make a file without a name.
+bool IsUnnamedUnsupported(LONG lErrno) {
+    return lErrno == EOPNOTSUPP || lErrno == EISDIR || lErrno == EINVAL;
 }
 
-// Whether the name is one that a save of the target gives its temporary file.
-bool IsTemporaryName(std::string_view name, std::string_view prefix) {
-    if (name.size() != prefix.size() + kSuffixLength + kTempExtension.size() ||
-        !name.starts_with(prefix) || !name.ends_with(kTempExtension)) {
-        return false;
-    }
-    const std::string_view suffix = name.substr(prefix.size(), kSuffixLength);
-    return suffix.find_first_not_of(kSuffixChars) == std::string_view::npos;
-}
-
-CString RandomSuffix() {
-    static std::mt19937 generator{std::random_device{}()};
-    std::uniform_int_distribution<size_t> pick(0, kSuffixChars.size() - 1);
-    CString strSuffix;
-    for (size_t i = 0; i < kSuffixLength; ++i) {
-        strSuffix += kSuffixChars[pick(generator)];
-    }
-    return strSuffix;
+// Giving a nameless file a name goes through /proc unless the process may link descriptors.
+bool CanNameUnnamed(int fd) {
+    struct stat st;
+    const std::string strSelf = "/proc/self/fd/" + std::to_string(fd);
+    return FileSystem::Current().StatAt(AT_FDCWD, strSelf.c_str(), &st, 0) == 0;
 }
 
 }  // namespace
 
-CSafeSaveFile::CSafeSaveFile(const CString& strTargetPath) : m_strTargetPath(strTargetPath) {
-    CFileStatus targetStatus;
-    const BOOL bTargetExists = CFile::GetStatus(m_strTargetPath, targetStatus);
-    if (bTargetExists) {
-        HoldTarget();
-        RemoveAbandonedTemporaries(PathName::Folder(m_strTargetPath));
+CSafeSaveFile::Folder::~Folder() {
+    if (m_fd >= 0) {
+        FileSystem::Current().Close(m_fd);
     }
-    CreateTemporary(PathName::Folder(m_strTargetPath));
+}
+
+CSafeSaveFile::CSafeSaveFile(const CString& strTargetPath)
+    : m_strTargetPath(SymbolicLinks::FinalTarget(strTargetPath)),
+      m_strFolderPath(PathName::Folder(m_strTargetPath)),
+      m_strTargetName(PathName::FileName(m_strTargetPath)) {
+    OpenFolder();
+    const bool bTargetExists = HoldTarget();
+    SaveTemporaries::RemoveAbandoned(m_folder.m_fd, m_strFolderPath, m_strTargetName,
+                                     !bTargetExists);
+    CreateTemporary();
     if (bTargetExists) {
         try {
-            m_temp.SetPermissions(targetStatus.m_mode & 07777);
+            TakeOverTarget();
         } catch (const CFileException&) {
             Discard();
             throw;
@@ -68,51 +62,56 @@ CSafeSaveFile::~CSafeSaveFile() {
     }
 }
 
-void CSafeSaveFile::HoldTarget() {
+// Every later call names its file inside this folder, so that no path has to hold both the
+// folder's path and a temporary name.
+void CSafeSaveFile::OpenFolder() {
+    m_folder.m_fd =
+        FileSystem::Current().Open(m_strFolderPath.GetString(), O_PATH | O_DIRECTORY, 0);
+    if (m_folder.m_fd < 0) {
+        CFileException::ThrowOsError(errno, m_strTargetPath);
+    }
+}
+
+// False when there is no target yet. The links are followed already: a link now is one that
+// was put there since, and is refused.
+bool CSafeSaveFile::HoldTarget() {
     CFileException error;
-    if (!m_target.Open(m_strTargetPath,
-                       CFile::modeWrite | CFile::shareExclusive | CFile::modeNoTruncate, &error)) {
+    if (m_target.OpenIn(
+            m_folder.m_fd, m_strTargetName, m_strTargetPath,
+            CFile::modeWrite | CFile::shareExclusive | CFile::modeNoTruncate | CFile::modeNoFollow,
+            &error)) {
+        return true;
+    }
+    if (error.m_cause == CFileException::fileNotFound) {
+        return false;
+    }
+    throw error;
+}
+
+void CSafeSaveFile::CreateTemporary() {
+    CFileException error;
+    if (m_temp.OpenIn(m_folder.m_fd, ".", m_strTargetPath,
+                      CFile::modeCreateUnnamed | CFile::modeWrite | CFile::shareExclusive,
+                      &error)) {
+        if (CanNameUnnamed(m_temp.GetHandle())) {
+            return;
+        }
+        m_temp.Abort();
+    } else if (!IsUnnamedUnsupported(error.m_lOsError)) {
         throw error;
     }
+    CreateNamedTemporary();
 }
 
-// Only while the target is held: every other save of it waits for the target before it makes its
-// temporary file, so none is under way. A writer holds its temporary file locked all the same,
-// and a locked one is left alone. Nothing here may fail the save: a leftover that cannot be
-// removed stays for a later one.
-void CSafeSaveFile::RemoveAbandonedTemporaries(const CString& strFolder) noexcept {
-    try {
-        const CString strPrefix = TemporaryPrefix(m_strTargetPath);
-        std::error_code error;
-        for (std::filesystem::directory_iterator it(strFolder.ToStdString(), error), end;
-             !error && it != end; it.increment(error)) {
-            const std::string strName = it->path().filename().string();
-            if (!IsTemporaryName(strName, strPrefix.View()) ||
-                it->symlink_status(error).type() != std::filesystem::file_type::regular) {
-                continue;
-            }
-            const CString strPath = strFolder + "/" + CString(std::string_view(strName));
-            CFile leftover;
-            if (leftover.Open(strPath, CFile::modeRead | CFile::shareExclusive)) {
-                leftover.Abort();
-                CFile::Remove(strPath);
-            }
-        }
-    } catch (...) {
-        // A leftover stays until a later save; this one goes on.
-    }
-}
-
-void CSafeSaveFile::CreateTemporary(const CString& strFolder) {
-    const CString strPrefix = strFolder + "/" + TemporaryPrefix(m_strTargetPath);
+void CSafeSaveFile::CreateNamedTemporary() {
     for (int nAttempt = 1;; ++nAttempt) {
-        const CString strCandidate = strPrefix + RandomSuffix() + CString(kTempExtension);
+        const CString strName = SaveTemporaries::NewName(m_folder.m_fd, m_strTargetName);
         CFileException error;
-        if (m_temp.Open(
-                strCandidate,
+        if (m_temp.OpenIn(
+                m_folder.m_fd, strName, m_strFolderPath + "/" + strName,
                 CFile::modeCreate | CFile::modeCreateNew | CFile::modeWrite | CFile::shareExclusive,
                 &error)) {
-            m_strTempPath = strCandidate;
+            m_strTempName = strName;
             return;
         }
         if (error.m_lOsError != EEXIST || nAttempt == kMaxNameAttempts) {
@@ -121,22 +120,63 @@ void CSafeSaveFile::CreateTemporary(const CString& strFolder) {
     }
 }
 
+// The finished nameless file gets a temporary name, still locked, for the rename to replace
+// the target with: a link cannot replace a file.
+void CSafeSaveFile::NameTemporary() {
+    FileSystem& fs = FileSystem::Current();
+    for (int nAttempt = 1;; ++nAttempt) {
+        const CString strName = SaveTemporaries::NewName(m_folder.m_fd, m_strTargetName);
+        if (fs.LinkAt(m_temp.GetHandle(), m_folder.m_fd, strName.GetString()) == 0) {
+            m_strTempName = strName;
+            return;
+        }
+        if (errno != EEXIST || nAttempt == kMaxNameAttempts) {
+            CFileException::ThrowOsError(errno, m_strFolderPath + "/" + strName);
+        }
+    }
+}
+
+// The owner and group first, since a change of owner clears the set-user-ID bits. Where this
+// user may not give the file the target's owner, it keeps at least the group if it may.
+void CSafeSaveFile::TakeOverTarget() {
+    FileSystem& fs = FileSystem::Current();
+    struct stat target;
+    struct stat temp;
+    if (fs.Fstat(m_target.GetHandle(), &target) != 0 || fs.Fstat(m_temp.GetHandle(), &temp) != 0) {
+        CFileException::ThrowOsError(errno, m_strTargetPath);
+    }
+    if (target.st_uid != temp.st_uid || target.st_gid != temp.st_gid) {
+        if (fs.Fchown(m_temp.GetHandle(), target.st_uid, target.st_gid) != 0) {
+            if (errno != EPERM) {
+                CFileException::ThrowOsError(errno, m_strTargetPath);
+            }
+            if (fs.Fchown(m_temp.GetHandle(), static_cast<uid_t>(-1), target.st_gid) != 0 &&
+                errno != EPERM) {
+                CFileException::ThrowOsError(errno, m_strTargetPath);
+            }
+        }
+    }
+    m_temp.SetPermissions(target.st_mode & 07777);
+}
+
 void CSafeSaveFile::Commit() {
     m_temp.Flush();
+    if (m_strTempName.IsEmpty()) {
+        NameTemporary();
+    }
     m_temp.Close();
-    CFile::Rename(m_strTempPath, m_strTargetPath);
+    if (FileSystem::Current().RenameAt(m_folder.m_fd, m_strTempName.GetString(), m_folder.m_fd,
+                                       m_strTargetName.GetString()) != 0) {
+        CFileException::ThrowOsError(errno, m_strFolderPath + "/" + m_strTempName);
+    }
     m_bCommitted = TRUE;
-    CFile::FlushDirectory(PathName::Folder(m_strTargetPath));
+    CFile::FlushDirectory(m_strFolderPath);
 }
 
 void CSafeSaveFile::Discard() noexcept {
     m_temp.Abort();
-    if (m_strTempPath.IsEmpty()) {
-        return;
-    }
-    try {
-        CFile::Remove(m_strTempPath);
-    } catch (const CFileException&) {
+    if (!m_strTempName.IsEmpty()) {
         // Nothing more can be done about a leftover temporary file; the save failed anyway.
+        FileSystem::Current().UnlinkAt(m_folder.m_fd, m_strTempName.GetString());
     }
 }

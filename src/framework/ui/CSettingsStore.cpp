@@ -1,12 +1,12 @@
 #include "framework/ui/CSettingsStore.h"
 
-#include <strings.h>
 #include <unistd.h>
 
 #include <sys/stat.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <string_view>
+#include <string>
 
 #include "framework/base/CFile.h"
 #include "framework/base/CFileException.h"
@@ -14,9 +14,19 @@
 
 namespace {
 
-// Section and value names compare without letter case, as in the settings' original home.
-bool SameName(const CString& a, const CString& b) {
-    return strcasecmp(a.GetString(), b.GetString()) == 0;
+using SettingsText::SameName;
+
+// The file's bytes in one pass; FALSE when there are more than the store takes.
+bool ReadWhole(CFile& file, std::string& text) {
+    text.reserve(static_cast<size_t>(std::min(file.GetLength(), CSettingsStore::kMaxFileBytes)));
+    char buffer[64 * 1024];
+    for (UINT nRead; (nRead = file.Read(buffer, sizeof(buffer))) > 0;) {
+        if (text.size() + nRead > CSettingsStore::kMaxFileBytes) {
+            return false;
+        }
+        text.append(buffer, nRead);
+    }
+    return true;
 }
 
 CString ConfigHome() {
@@ -57,65 +67,31 @@ CString CSettingsStore::GetFilePath() const {
 
 void CSettingsStore::Load() {
     m_sections.clear();
+    m_bFileTooBig = FALSE;
     CFile file;
     if (!file.Open(GetFilePath(), CFile::modeRead | CFile::shareDenyWrite)) {
         return;
     }
     try {
-        CString strText;
-        char buffer[4096];
-        for (UINT nRead; (nRead = file.Read(buffer, sizeof(buffer))) > 0;) {
-            strText += CString(buffer, static_cast<int>(nRead));
+        std::string text;
+        if (file.GetLength() > kMaxFileBytes || !ReadWhole(file, text)) {
+            m_bFileTooBig = TRUE;
+            return;
         }
-        Parse(strText);
+        m_sections = SettingsText::Parse(text);
     } catch (const CFileException&) {
         m_sections.clear();
     }
 }
 
-void CSettingsStore::Parse(const CString& strText) {
-    Section* pSection = nullptr;
-    std::string_view rest = strText.View();
-    while (!rest.empty()) {
-        const size_t nEnd = rest.find('\n');
-        std::string_view line = rest.substr(0, nEnd);
-        rest = nEnd == std::string_view::npos ? std::string_view() : rest.substr(nEnd + 1);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
-            m_sections.push_back({CString(line.substr(1, line.size() - 2)), {}});
-            pSection = &m_sections.back();
-        } else if (const size_t nEquals = line.find('=');
-                   pSection != nullptr && nEquals != std::string_view::npos && nEquals > 0) {
-            pSection->entries.emplace_back(CString(line.substr(0, nEquals)),
-                                           CString(line.substr(nEquals + 1)));
-        }
-    }
-}
-
-CString CSettingsStore::Text() const {
-    CString strText;
-    for (const Section& section : m_sections) {
-        if (section.entries.empty()) {
-            continue;
-        }
-        strText += "[" + section.strName + "]\n";
-        for (const auto& [strEntry, strValue] : section.entries) {
-            strText += strEntry + "=" + strValue + "\n";
-        }
-    }
-    return strText;
-}
-
 BOOL CSettingsStore::Save() const {
-    if (!MakeFolders(m_strFolder)) {
+    if (m_bFileTooBig || !MakeFolders(m_strFolder)) {
         return FALSE;
     }
     try {
         CSafeSaveFile file(GetFilePath());
-        const CString strText = Text();
-        file.GetFile().Write(strText.GetString(), static_cast<UINT>(strText.GetLength()));
+        const std::string text = SettingsText::Write(m_sections);
+        file.GetFile().Write(text.data(), static_cast<UINT>(text.size()));
         file.Commit();
         return TRUE;
     } catch (const CFileException&) {

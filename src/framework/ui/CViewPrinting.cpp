@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "framework/base/CFileException.h"
 #include "framework/base/CodePage.h"
 #include "framework/base/StringTable.h"
 #include "framework/ui/AfxMessageBox.h"
@@ -135,10 +136,14 @@ void CView::OnFilePrint(UINT nID) {
     }
     CPrintingDialog progress;
     PrintJobResult result = PrintJobResult::printed;
-    {
+    try {
         PrintingScope scope(progress, request);
         ViewPrintSource source(*this, info, &progress);
         result = AfxGetToolkit().PrintDocument(request, source);
+    } catch (const CFileException& e) {
+        // A file port's file: its own cause (a full disk, say) tells the user what to do.
+        AfxMessageBox(e.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
+        return;
     }
     if (result == PrintJobResult::failedToStart) {
         ReportFailedToStart();

@@ -1,7 +1,11 @@
 #include "framework/ui/CWinApp.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <utility>
 
+#include "framework/base/FileSystem.h"
 #include "framework/base/StringTable.h"
 #include "framework/ui/AfxMessageBox.h"
 #include "framework/ui/CCmdUI.h"
@@ -112,7 +116,7 @@ CDocument* CWinApp::OpenDocumentFile(const CString& strFileName) {
     if (m_templates.empty()) {
         return nullptr;
     }
-    const CString strPath = PathName::Normalize(strFileName);
+    const CString strPath = PathName::MakeFull(strFileName);
     for (const auto& pTemplate : m_templates) {
         CDocument* pOpen = pTemplate->GetOpenDocument();
         if (pOpen != nullptr && !pOpen->GetPathName().IsEmpty() &&
@@ -187,9 +191,17 @@ void CWinApp::OnOpenRecentFile(UINT nID) {
     if (m_pRecentFileList == nullptr) {
         return;
     }
-    const CString strPath = (*m_pRecentFileList)[static_cast<int>(nID - ID_FILE_MRU_FILE1)];
-    if (!strPath.IsEmpty()) {
-        OpenDocumentFile(strPath);
+    const int nIndex = static_cast<int>(nID - ID_FILE_MRU_FILE1);
+    const CString strPath = (*m_pRecentFileList)[nIndex];
+    if (strPath.IsEmpty() || OpenDocumentFile(strPath) != nullptr) {
+        return;
+    }
+    // A file that is gone will not come back by being listed; one that failed otherwise (in
+    // use, damaged, a folder not mounted yet) may open next time, so it stays.
+    struct stat st;
+    if (FileSystem::Current().Stat(strPath.GetString(), &st) != 0 &&
+        (errno == ENOENT || errno == ENOTDIR)) {
+        m_pRecentFileList->Remove(nIndex);
     }
 }
 
@@ -222,6 +234,11 @@ BOOL CWinApp::BuildShellRegistration(ShellRegistrationInfo& info) const {
         return FALSE;
     }
     info.strAppName = pTemplate->GetDocString(CDocTemplate::windowTitle);
+    const CString strDesktopEntry = AfxLoadString(AFX_IDS_DESKTOP_ENTRY);
+    info.strLocalAppName = AfxExtractSubString(strDesktopEntry, 0);
+    info.strComment = AfxExtractSubString(strDesktopEntry, 1);
+    info.strLocalComment = AfxExtractSubString(strDesktopEntry, 2);
+    info.strCategories = AfxExtractSubString(strDesktopEntry, 3);
     info.strFileTypeId = pTemplate->GetDocString(CDocTemplate::regFileTypeId);
     info.strFileTypeName = pTemplate->GetDocString(CDocTemplate::regFileTypeName);
     info.strExtension = pTemplate->GetDocString(CDocTemplate::filterExt);
@@ -232,11 +249,26 @@ BOOL CWinApp::BuildShellRegistration(ShellRegistrationInfo& info) const {
 }
 
 void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo) {
-    for (size_t i = 0; i < m_arguments.size(); ++i) {
+    struct Param {
+        CString strText;
+        BOOL bFlag;
+    };
+    std::vector<Param> params;
+    bool bFlagsEnded = false;
+    for (const CString& strArgument : m_arguments) {
         CString strName;
-        const BOOL bFlag = CCommandLineInfo::IsFlag(m_arguments[i], strName);
-        rCmdInfo.ParseParam(bFlag ? strName.GetString() : m_arguments[i].GetString(), bFlag,
-                            i + 1 == m_arguments.size());
+        if (bFlagsEnded) {
+            params.push_back({strArgument, FALSE});
+        } else if (strArgument == CCommandLineInfo::kEndOfFlags) {
+            bFlagsEnded = true;
+        } else if (CCommandLineInfo::IsFlag(strArgument, strName)) {
+            params.push_back({strName, TRUE});
+        } else {
+            params.push_back({strArgument, FALSE});
+        }
+    }
+    for (size_t i = 0; i < params.size(); ++i) {
+        rCmdInfo.ParseParam(params[i].strText.GetString(), params[i].bFlag, i + 1 == params.size());
     }
 }
 

@@ -6,28 +6,10 @@
 #include <system_error>
 
 #include "framework/base/CFile.h"
+#include "framework/base/CFileException.h"
+#include "framework/ui/SymbolicLinks.h"
 
 namespace PathName {
-
-namespace {
-
-CString Unquote(const CString& strPath) {
-    CString strResult = strPath;
-    if (!strResult.IsEmpty() && strResult[0] == '"') {
-        strResult = strResult.Mid(1);
-    }
-    const int nLastQuote = strResult.ReverseFind('"');
-    if (nLastQuote >= 0) {
-        strResult = strResult.Left(nLastQuote);
-    }
-    return strResult;
-}
-
-}  // namespace
-
-CString Normalize(const CString& strPath) {
-    return MakeFull(Unquote(strPath));
-}
 
 CString MakeFull(const CString& strPath) {
     std::error_code error;
@@ -36,6 +18,12 @@ CString MakeFull(const CString& strPath) {
         return strPath;
     }
     const std::string strFull = path.lexically_normal().string();
+    try {
+        SymbolicLinks::FinalTarget(CString(std::string_view(strFull)));
+    } catch (const CFileException&) {
+        // A link the program may not follow stays a link, and the save refuses it.
+        return CString(std::string_view(strFull));
+    }
     char szResolved[PATH_MAX];
     if (::realpath(strFull.c_str(), szResolved) != nullptr) {
         return CString(szResolved);

@@ -5,13 +5,9 @@
 
 namespace PathName {
 
-// The path a user or another program handed over, made into the one full path of the file:
-// surrounding quotes dropped, made absolute, "." and ".." collapsed, and symbolic links (our
-// shortcuts) followed when the file exists.
-CString Normalize(const CString& strPath);
-
-// The same without the quote handling, for a name the program chose itself (a save target):
-// saving through a link then replaces the file it points to, not the link.
+// The one full path of the file: made absolute, "." and ".." collapsed, and symbolic links (our
+// shortcuts) followed when the file exists. Quotes are part of the name: an argument vector,
+// a dialog or a drop hands over a name as it is, never quoted.
 CString MakeFull(const CString& strPath);
 
 // The last component: "/home/a/book.sc1" gives "book.sc1".

@@ -84,23 +84,29 @@ int PaletteIndex(char ch) {
     return -1;  // transparent
 }
 
-// Each row: filter type 0 (none), then red, green, blue and alpha per pixel.
-std::string RgbaRows(const BitmapResource& bitmap) {
+// Each row: filter type 0 (none), then red, green, blue and alpha per pixel; every picture
+// pixel becomes nScale by nScale pixels.
+std::string RgbaRows(const BitmapResource& bitmap, int nScale) {
     std::string raw;
     for (int y = 0; y < bitmap.nHeight; ++y) {
-        raw += '\0';
+        std::string line;
         const std::string_view row = bitmap.rows[static_cast<size_t>(y)];
         for (int x = 0; x < bitmap.nWidth; ++x) {
             const int nIndex = static_cast<size_t>(x) < row.size() ? PaletteIndex(row[x]) : -1;
-            if (nIndex < 0 || static_cast<size_t>(nIndex) >= bitmap.palette.size()) {
-                raw.append(4, '\0');
-                continue;
+            std::string pixel(4, '\0');
+            if (nIndex >= 0 && static_cast<size_t>(nIndex) < bitmap.palette.size()) {
+                const std::uint32_t rgb = bitmap.palette[static_cast<size_t>(nIndex)];
+                pixel = {static_cast<char>((rgb >> 16) & 0xFF),
+                         static_cast<char>((rgb >> 8) & 0xFF), static_cast<char>(rgb & 0xFF),
+                         '\xFF'};
             }
-            const std::uint32_t rgb = bitmap.palette[static_cast<size_t>(nIndex)];
-            raw += static_cast<char>((rgb >> 16) & 0xFF);
-            raw += static_cast<char>((rgb >> 8) & 0xFF);
-            raw += static_cast<char>(rgb & 0xFF);
-            raw += '\xFF';
+            for (int i = 0; i < nScale; ++i) {
+                line += pixel;
+            }
+        }
+        for (int i = 0; i < nScale; ++i) {
+            raw += '\0';
+            raw += line;
         }
     }
     return raw;
@@ -108,16 +114,16 @@ std::string RgbaRows(const BitmapResource& bitmap) {
 
 }  // namespace
 
-std::string Encode(const BitmapResource& bitmap) {
+std::string Encode(const BitmapResource& bitmap, int nScale) {
     std::string png = "\x89PNG\r\n\x1a\n";
     std::string header;
-    AppendBigEndian(header, static_cast<std::uint32_t>(bitmap.nWidth));
-    AppendBigEndian(header, static_cast<std::uint32_t>(bitmap.nHeight));
+    AppendBigEndian(header, static_cast<std::uint32_t>(bitmap.nWidth * nScale));
+    AppendBigEndian(header, static_cast<std::uint32_t>(bitmap.nHeight * nScale));
     header += '\x08';        // bit depth
     header += '\x06';        // colour type RGBA
     header.append(3, '\0');  // deflate, adaptive filtering, no interlace
     AppendChunk(png, "IHDR", header);
-    AppendChunk(png, "IDAT", StoredZlib(RgbaRows(bitmap)));
+    AppendChunk(png, "IDAT", StoredZlib(RgbaRows(bitmap, nScale)));
     AppendChunk(png, "IEND", "");
     return png;
 }

@@ -7,7 +7,9 @@
 namespace PngEncoder {
 
 // The picture as an 8-bit RGBA PNG; the transparent pixels get alpha 0. The image data is
-// kept in stored (uncompressed) deflate blocks, which every PNG reader accepts.
-std::string Encode(const BitmapResource& bitmap);
+// kept in stored (uncompressed) deflate blocks, which every PNG reader accepts. With nScale
+// above 1 each pixel becomes a square block of nScale by nScale pixels: the art keeps its
+// sharp edges at a larger size, where smooth scaling would blur it.
+std::string Encode(const BitmapResource& bitmap, int nScale = 1);
 
 }  // namespace PngEncoder

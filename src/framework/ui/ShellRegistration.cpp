@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "framework/base/CFileException.h"
+#include "framework/base/CodePage.h"
 #include "framework/base/FileSystem.h"
 #include "framework/ui/CSafeSaveFile.h"
 #include "framework/ui/DesktopEntryText.h"
@@ -46,10 +47,9 @@ struct DesktopNames {
     CString DesktopEntry() const {
         return strDataFolder + "/applications/" + strBaseName + ".desktop";
     }
-    CString Icon(const BitmapResource& image, const char* pszContext,
-                 const CString& strName) const {
+    CString Icon(int nSize, const char* pszContext, const CString& strName) const {
         CString strSize;
-        strSize.Format("%dx%d", image.nWidth, image.nHeight);
+        strSize.Format("%dx%d", nSize, nSize);
         return strDataFolder + "/icons/hicolor/" + strSize + "/" + pszContext + "/" + strName +
                ".png";
     }
@@ -60,18 +60,39 @@ struct DesktopNames {
     CString strMimeIconName;
 };
 
-// A picture file to write: where it goes and the icon image it shows.
+// The sizes desktops show icons at, largest first: launchers and file managers take the
+// nearest, and one they must enlarge looks blurred.
+constexpr int kIconSizes[] = {256, 128, 64, 48, 32, 16};
+
+// A picture file to write: where it goes, the icon image it shows and how many times larger.
 struct IconFile {
     CString strPath;
     const BitmapResource* pImage;
+    int nScale;
 };
+
+// The icon's largest square image that fits a whole number of times into the size; null when
+// none does.
+const BitmapResource* ImageForSize(const IconResource& icon, int nSize) {
+    const BitmapResource* pBest = nullptr;
+    for (const BitmapResource& image : icon.images) {
+        if (image.nWidth == image.nHeight && image.nWidth > 0 && nSize % image.nWidth == 0 &&
+            (pBest == nullptr || image.nWidth > pBest->nWidth)) {
+            pBest = &image;
+        }
+    }
+    return pBest;
+}
 
 std::vector<IconFile> IconFiles(const ShellRegistrationInfo& info, const DesktopNames& names) {
     std::vector<IconFile> files;
     const auto add = [&](UINT nIconID, const char* pszContext, const CString& strName) {
-        if (const IconResource* pIcon = AfxFindIcon(nIconID)) {
-            for (const BitmapResource& image : pIcon->images) {
-                files.push_back({names.Icon(image, pszContext, strName), &image});
+        const IconResource* pIcon = AfxFindIcon(nIconID);
+        for (int nSize : kIconSizes) {
+            if (const BitmapResource* pImage =
+                    pIcon != nullptr ? ImageForSize(*pIcon, nSize) : nullptr) {
+                files.push_back(
+                    {names.Icon(nSize, pszContext, strName), pImage, nSize / pImage->nWidth});
             }
         }
     };
@@ -96,18 +117,33 @@ CString MimePackageText(const ShellRegistrationInfo& info, const DesktopNames& n
     return strText;
 }
 
+// A desktop-entry line "Key=value" for a text in code page 932; none for an empty text.
+CString TextLine(const char* pszKey, const CString& strText) {
+    if (strText.IsEmpty()) {
+        return CString();
+    }
+    return CString(pszKey) + "=" +
+           DesktopEntryText::EscapeValue(CString(std::string_view(CodePage::ToUtf8(strText)))) +
+           "\n";
+}
+
 CString DesktopEntryFileText(const ShellRegistrationInfo& info, const DesktopNames& names,
                              const CString& strIconPath) {
     const CString strProgram = DesktopEntryText::QuoteExecArgument(info.strExecutablePath);
     CString strText = "[Desktop Entry]\nType=Application\n";
-    strText += "Name=" + DesktopEntryText::EscapeValue(info.strAppName) + "\n";
+    strText += TextLine("Name", info.strAppName);
+    strText += TextLine("Name[ja]", info.strLocalAppName);
+    strText += TextLine("Comment", info.strComment);
+    strText += TextLine("Comment[ja]", info.strLocalComment);
     strText += "Exec=" + strProgram + " %f\n";
     if (!strIconPath.IsEmpty()) {
         strText += "Icon=" + DesktopEntryText::EscapeValue(strIconPath) + "\n";
     }
     strText += "Terminal=false\n";
+    strText += TextLine("Categories", info.strCategories);
     strText += "MimeType=" + names.strMimeType + ";\n";
     strText += "Actions=print;\n\n[Desktop Action print]\nName=Print\n";
+    strText += "Name[ja]=\xE5\x8D\xB0\xE5\x88\xB7\n";  // 印刷, in UTF-8 as the entry is
     strText += "Exec=" + strProgram + " -p %f\n";
     return strText;
 }
@@ -177,7 +213,7 @@ BOOL RegisterShellFileTypes(const ShellRegistrationInfo& info) {
     }
     CString strAppIconPath;
     for (const IconFile& icon : IconFiles(info, names)) {
-        if (!WriteWholeFile(icon.strPath, PngEncoder::Encode(*icon.pImage))) {
+        if (!WriteWholeFile(icon.strPath, PngEncoder::Encode(*icon.pImage, icon.nScale))) {
             return FALSE;
         }
         // The entry shows the program's icon at its first (largest) size.

@@ -6,14 +6,19 @@
 #include "framework/base/CString.h"
 #include "framework/base/types.h"
 
+// The texts are code page 932 like every text; the desktop's files get them in UTF-8.
 struct ShellRegistrationInfo {
-    CString strAppName;         // "Zokel": the entry's name; lowercased, its file names
+    CString strAppName;       // "Zokel": the entry's name; lowercased, its file names
+    CString strLocalAppName;  // the entry's name in Japanese; none when empty
+    CString strComment;       // what the program is for, in English and in Japanese
+    CString strLocalComment;
+    CString strCategories;      // the desktop's menu categories, "Office;ContactManagement;"
     CString strFileTypeId;      // "Zokel.Document": gives the type application/x-zokel-document
     CString strFileTypeName;    // "Zokel Document": the type's comment
     CString strExtension;       // ".sc1"
     CString strExecutablePath;  // full path of the program the desktop starts
-    UINT nAppIconID = 0;        // icon resources; every size they hold is written
-    UINT nDocumentIconID = 0;
+    UINT nAppIconID = 0;        // icon resources, written at every size desktops show, each
+    UINT nDocumentIconID = 0;   // from the largest image that fits it a whole number of times
     // Runs the desktop's cache tools afterwards when they are installed.
     BOOL bRefreshCaches = TRUE;
 };

@@ -172,7 +172,9 @@ class Toolkit {
     // dialog, the range into Flags (PD_PAGENUMS) and nFromPage/nToPage. FALSE on cancel.
     virtual BOOL RunPrintDialog(PRINTDLG& pd);
     // Prints the request's pages on its printer without a dialog, calling back the source.
-    // Input is processed between pages (so a progress dialog can be cancelled).
+    // Input is processed between pages (so a progress dialog can be cancelled). A job for a
+    // port "FILE:<path>" whose file cannot be made or written throws CFileException with the
+    // cause and the path.
     virtual PrintJobResult PrintDocument(const PrintJobRequest& request, PrintPageSource& source);
     // Shows the print preview until the user closes it or presses its print button; pages are
     // drawn through the source as they are shown.

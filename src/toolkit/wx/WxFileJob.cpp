@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <memory>
 
 #include "framework/base/CFileException.h"
@@ -23,23 +24,23 @@ using CairoPtr = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 using SurfacePtr = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
 // What cairo writes goes to the file; the first failure is kept, so that no more pages are
-// drawn for a file that cannot take them.
+// drawn for a file that cannot take them, and so that it can be reported with its cause.
 struct FileSink {
     CStdioFile& file;
-    bool bFailed = false;
+    std::exception_ptr pFailure;
 };
 
 cairo_status_t WriteToFile(void* pClosure, const unsigned char* pData, unsigned int nLength) {
     auto* pSink = static_cast<FileSink*>(pClosure);
-    if (!pSink->bFailed) {
+    if (!pSink->pFailure) {
         // No exception may cross cairo's C frames.
         try {
             pSink->file.Write(pData, nLength);
         } catch (...) {
-            pSink->bFailed = true;
+            pSink->pFailure = std::current_exception();
         }
     }
-    return pSink->bFailed ? CAIRO_STATUS_WRITE_ERROR : CAIRO_STATUS_SUCCESS;
+    return pSink->pFailure ? CAIRO_STATUS_WRITE_ERROR : CAIRO_STATUS_SUCCESS;
 }
 
 // The distance in points from one page's top to the next on an SVG sheet: whole points, so
@@ -82,14 +83,15 @@ PrintJobResult WxFileJob::Print(PrintPageSource& source, UINT nFromPage, UINT nT
             file.Commit();
         }
         return result;
-    } catch (const CFileException&) {
-        return PrintJobResult::failedToStart;
+    } catch (const CFileException& e) {
+        // Under the name the user chose, not that of the temporary file.
+        throw CFileException(e.m_cause, e.m_lOsError, m_strPath);
     }
 }
 
 PrintJobResult WxFileJob::WritePages(CStdioFile& file, PrintPageSource& source, UINT nFromPage,
                                      UINT nToPage) {
-    FileSink sink{file};
+    FileSink sink{file, nullptr};
     const WxPageGeometry::SizeInPoints sheet = WxPageGeometry::A4Points(m_bLandscape);
     const UINT nPages = nToPage >= nFromPage ? nToPage - nFromPage + 1 : 0;
     // Declared before the drawing context, so that they outlive it however the pages end.
@@ -105,7 +107,7 @@ PrintJobResult WxFileJob::WritePages(CStdioFile& file, PrintPageSource& source, 
         WxPrintSurface surface(dc, pageDots);
         source.BeginPrinting(surface);
         try {
-            for (UINT nPage = nFromPage; nPage <= nToPage && !bCancelled && !sink.bFailed;
+            for (UINT nPage = nFromPage; nPage <= nToPage && !bCancelled && !sink.pFailure;
                  ++nPage) {
                 if (m_format == Format::svg) {
                     dc.SetDeviceOrigin(0,
@@ -126,8 +128,10 @@ PrintJobResult WxFileJob::WritePages(CStdioFile& file, PrintPageSource& source, 
         source.EndPrinting();
     }
     cairo_surface_finish(pFile.get());
-    const bool bWritten =
-        cairo_surface_status(pFile.get()) == CAIRO_STATUS_SUCCESS && !sink.bFailed;
+    if (sink.pFailure) {
+        std::rethrow_exception(sink.pFailure);
+    }
+    const bool bWritten = cairo_surface_status(pFile.get()) == CAIRO_STATUS_SUCCESS;
     if (bCancelled) {
         return PrintJobResult::cancelled;
     }

@@ -15,12 +15,13 @@ class WxFileJob {
 
     WxFileJob(const CString& strPath, bool bLandscape, Format format = Format::pdf);
 
-    // failedToStart when the file cannot be created or written.
+    // failedToStart when cairo fails; CFileException, under the job's path, when the file
+    // cannot be created or written.
     PrintJobResult Print(PrintPageSource& source, UINT nFromPage, UINT nToPage);
 
   private:
     // Writes the pages into the open file: printed, cancelled by the source, or failedToStart
-    // when cairo or the file failed.
+    // when cairo failed; what the file threw is thrown again once cairo is done with it.
     PrintJobResult WritePages(CStdioFile& file, PrintPageSource& source, UINT nFromPage,
                               UINT nToPage);
 

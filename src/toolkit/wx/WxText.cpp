@@ -23,6 +23,12 @@ wxString FromPath(const CString& path) {
 }
 
 CString ToPath(const wxString& path) {
+    // wx made the text from the file system's bytes with its file-name conversion, which keeps
+    // bytes that are not UTF-8 as characters of their own: only that conversion gives them back.
+    const wxCharBuffer bytes = path.fn_str();
+    if (bytes.data() != nullptr && (bytes.length() > 0 || path.empty())) {
+        return CString(bytes.data(), static_cast<int>(bytes.length()));
+    }
     const wxScopedCharBuffer utf8 = path.utf8_str();
     return CString(utf8.data(), static_cast<int>(utf8.length()));
 }

@@ -21,7 +21,8 @@ CString ToText(const wxString& text);
 // A path in the file system's bytes; bytes that are not UTF-8 show as '?'.
 wxString FromPath(const CString& path);
 
-// A path a widget returned, in the file system's bytes.
+// A path a widget, a file dialog or a drop returned, in the file system's bytes, also where
+// they are not UTF-8.
 CString ToPath(const wxString& path);
 
 }  // namespace WxText

@@ -11,12 +11,14 @@
 #include "framework/ui/CWinApp.h"
 #include "framework/ui/MessagePump.h"
 #include "toolkit/wx/DefaultExtension.h"
+#include "toolkit/wx/WxAnyCaseFilters.h"
 #include "toolkit/wx/WxButtonPeer.h"
 #include "toolkit/wx/WxDialogPeer.h"
 #include "toolkit/wx/WxEditPeer.h"
 #include "toolkit/wx/WxFonts.h"
 #include "toolkit/wx/WxFramePeer.h"
 #include "toolkit/wx/WxListPeer.h"
+#include "toolkit/wx/WxMessageBoxLook.h"
 #include "toolkit/wx/WxPanelPeer.h"
 #include "toolkit/wx/WxPopupMenu.h"
 #include "toolkit/wx/WxStaticPeer.h"
@@ -142,7 +144,7 @@ bool ConfirmReplace(wxWindow* parent, const CString& path, const wxString& title
         parent,
         wxString::Format(wxString::FromUTF8("%s は既に存在します。\n上書きしますか?"), name), title,
         wxYES_NO | wxNO_DEFAULT | wxICON_EXCLAMATION);
-    return question.ShowModal() == wxID_YES;
+    return WxMessageBoxLook::ShowModal(question) == wxID_YES;
 }
 
 }  // namespace
@@ -374,7 +376,7 @@ UINT WxToolkit::TrackPopupMenu(CMenu& menu, UINT nFlags, int x, int y, CWnd& own
 int WxToolkit::MessageBox(const MessageBoxRequest& request) {
     wxMessageDialog box(nullptr, WxText::FromText(request.strText),
                         WxText::FromText(request.strCaption), MessageBoxStyle(request.nType));
-    return Answer(box.ShowModal(), request.nType);
+    return Answer(WxMessageBoxLook::ShowModal(box), request.nType);
 }
 
 BOOL WxToolkit::RunFileDialog(const FileDialogRequest& request, CString& strPath) {
@@ -382,6 +384,7 @@ BOOL WxToolkit::RunFileDialog(const FileDialogRequest& request, CString& strPath
     wxFileDialog dialog(nullptr, WxText::FromText(request.strTitle), proposed.GetPath(),
                         proposed.GetFullName(), Wildcard(request.filters),
                         FileDialogStyle(request));
+    WxAnyCaseFilters::Apply(dialog);
     if (request.nFilterIndex >= 0 &&
         request.nFilterIndex < static_cast<int>(request.filters.size())) {
         dialog.SetFilterIndex(request.nFilterIndex);

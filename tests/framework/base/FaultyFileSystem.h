@@ -26,8 +26,8 @@ class FaultyFileSystem : public FileSystem {
     void LimitTransfers(size_t nBytes) { m_nTransferLimit = nBytes; }
     int Count(Call call) const { return m_counts[static_cast<int>(call)]; }
 
-    int Open(const char* path, int flags, mode_t mode) override {
-        return Fails(Call::open) ? -1 : FileSystem::Open(path, flags, mode);
+    int OpenAt(int dirfd, const char* path, int flags, mode_t mode) override {
+        return Fails(Call::open) ? -1 : FileSystem::OpenAt(dirfd, path, flags, mode);
     }
     ssize_t Read(int fd, void* buf, size_t count) override {
         return Fails(Call::read) ? -1 : FileSystem::Read(fd, buf, Limited(count));
@@ -52,11 +52,11 @@ class FaultyFileSystem : public FileSystem {
     int Ftruncate(int fd, off_t length) override {
         return Fails(Call::ftruncate) ? -1 : FileSystem::Ftruncate(fd, length);
     }
-    int Rename(const char* from, const char* to) override {
-        return Fails(Call::rename) ? -1 : FileSystem::Rename(from, to);
+    int RenameAt(int fromDirfd, const char* from, int toDirfd, const char* to) override {
+        return Fails(Call::rename) ? -1 : FileSystem::RenameAt(fromDirfd, from, toDirfd, to);
     }
-    int Unlink(const char* path) override {
-        return Fails(Call::unlink) ? -1 : FileSystem::Unlink(path);
+    int UnlinkAt(int dirfd, const char* path) override {
+        return Fails(Call::unlink) ? -1 : FileSystem::UnlinkAt(dirfd, path);
     }
     int Fchmod(int fd, mode_t mode) override {
         return Fails(Call::fchmod) ? -1 : FileSystem::Fchmod(fd, mode);

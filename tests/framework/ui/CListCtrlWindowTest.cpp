@@ -10,6 +10,7 @@
 #include "framework/ui/CListView.h"
 #include "framework/ui/ListCtrlPeer.h"
 #include "framework/ui/MessageMap.h"
+#include "support/LastOf.h"
 #include "toolkit/headless/HeadlessToolkit.h"
 
 namespace {
@@ -161,8 +162,8 @@ TEST_F(ListWindowTest, ClicksSelectLikeAUserExpectsAndTellTheParentTheRow) {
         EXPECT_EQ(Selected(), step.selected) << "click on " << step.nRow;
         EXPECT_EQ(m_list.GetNextItem(-1, LVNI_FOCUSED), step.nFocused) << "click on " << step.nRow;
         ASSERT_FALSE(m_parent.notices.empty());
-        EXPECT_EQ(m_parent.notices.back().nCode, UINT{NM_CLICK});
-        EXPECT_EQ(m_parent.notices.back().nItem, step.nRow);
+        EXPECT_EQ(LastOf(m_parent.notices).nCode, UINT{NM_CLICK});
+        EXPECT_EQ(LastOf(m_parent.notices).nItem, step.nRow);
     }
 }
 
@@ -232,7 +233,7 @@ TEST_F(ListWindowTest, AListViewIsTheListWindowItself) {
     EXPECT_EQ(view.GetStyle() & LVS_TYPEMASK, DWORD{LVS_LIST});
     list.InsertItem(0, "only");
     list.FlushChanges();
-    EXPECT_EQ(m_toolkit.calls.back(), "insert 0+1");
+    EXPECT_EQ(LastOf(m_toolkit.calls), "insert 0+1");
     CRect rect;
     ASSERT_TRUE(list.GetItemRect(0, &rect, LVIR_BOUNDS));
     EXPECT_EQ(rect, CRect(0, 0, 160, 18));

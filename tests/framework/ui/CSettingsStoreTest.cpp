@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -7,6 +9,7 @@
 
 #include "app/StartUpTest.h"
 #include "framework/ui/CSettingsStore.h"
+#include "framework/ui/SettingsText.h"
 
 namespace {
 
@@ -81,6 +84,103 @@ TEST_F(CSettingsStoreTest, RemoveAllTakesTheKeyFolderOnlyWhenNothingElseIsInIt) 
         EXPECT_EQ(std::filesystem::exists((m_home.GetPath() + "/Company Key").GetString()),
                   bOtherApp);
     }
+}
+
+TEST_F(CSettingsStoreTest, ASectionThatAppearsTwiceKeepsTheEntriesOfBoth) {
+    std::filesystem::create_directories(Folder().GetString());
+    std::ofstream((Folder() + "/app.ini").GetString())
+        << "[Settings]\nA=1\n[Recent File List]\nFile1=/a.sc1\n[settings]\nPreviewPages=2\n"
+           "[RECENT FILE LIST]\nFile2=/b.sc1\n";
+    CSettingsStore settings("Company Key", "app");
+    settings.Load();
+    EXPECT_EQ(settings.GetInt("Settings", "PreviewPages", 0), 2u);
+    EXPECT_EQ(settings.GetString("Settings", "A"), "1");
+    EXPECT_EQ(settings.GetString("Recent File List", "File1"), "/a.sc1");
+    EXPECT_EQ(settings.GetString("Recent File List", "File2"), "/b.sc1");
+    ASSERT_TRUE(settings.Save());
+    EXPECT_EQ(FileText(),
+              "[Settings]\nA=1\nPreviewPages=2\n[Recent File List]\nFile1=/a.sc1\nFile2=/b.sc1\n");
+}
+
+// Bigger than the store reads: no values, and the file stays as it was, also through a save.
+// A file of exactly the limit is still read to its last line.
+TEST_F(CSettingsStoreTest, AFileBiggerThanOneMebibyteIsIgnoredAndLeftAlone) {
+    std::filesystem::create_directories(Folder().GetString());
+    for (const ULONGLONG nBytes : {CSettingsStore::kMaxFileBytes, CSettingsStore::kMaxFileBytes + 1,
+                                   ULONGLONG{2 * 1024 * 1024}}) {
+        SCOPED_TRACE(nBytes);
+        const std::string strLast = "[Settings]\nPreviewPages=2\n";
+        std::string text = "[Padding]\n";
+        text.append(nBytes - text.size() - strLast.size() - 1, ';');
+        text += "\n" + strLast;
+        ASSERT_EQ(text.size(), nBytes);
+        std::ofstream((Folder() + "/app.ini").GetString(), std::ios::binary) << text;
+
+        CSettingsStore settings("Company Key", "app");
+        settings.Load();
+        const bool bRead = nBytes <= CSettingsStore::kMaxFileBytes;
+        EXPECT_EQ(settings.GetInt("Settings", "PreviewPages", 0), bRead ? 2u : 0u);
+        settings.SetInt("Settings", "PreviewPages", 1);
+        EXPECT_EQ(settings.Save(), bRead);
+        if (!bRead) {
+            EXPECT_EQ(FileText(), text) << "the file was rewritten";
+        }
+    }
+}
+
+// A settings text of realistic lines: sections that come back again and again, recent paths.
+std::string BigSettingsText(size_t nBytes) {
+    std::string text;
+    for (int i = 0; text.size() < nBytes; ++i) {
+        text += "[Recent File List]\nFile" + std::to_string(i) +
+                "=/home/someone/Documents/address books/book " + std::to_string(i) + ".sc1\n";
+        text += "[Section " + std::to_string(i % 5000) + "]\nValue=" + std::to_string(i) + "\n";
+    }
+    return text;
+}
+
+// The fastest of a few runs, in seconds: what the work costs without the machine's other load.
+template <typename Work>
+double FastestOf(Work&& work) {
+    double dBest = 1e9;
+    for (int nRun = 0; nRun < 3; ++nRun) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        dBest = std::min(
+            dBest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return dBest;
+}
+
+// Eight times the text must cost about eight times the time (a copy of everything read so far
+// at each line or block would make it sixty-four). The text itself is parsed and written,
+// since a file of 8 MB is above what the store loads; the store's own load is measured on
+// files below that limit, 1 MiB against 128 KiB.
+TEST_F(CSettingsStoreTest, ReadingAndWritingTakeTimeInProportionToTheText) {
+    constexpr double kMostRatio = 24;
+    const std::string small = BigSettingsText(1000 * 1000);
+    const std::string big = BigSettingsText(8 * 1000 * 1000);
+    std::vector<SettingsText::Section> sections;
+    const double dParseSmall = FastestOf([&] { sections = SettingsText::Parse(small); });
+    EXPECT_EQ(sections.size(), 5001u);
+    const double dWriteSmall = FastestOf([&] { SettingsText::Write(sections); });
+    const double dParseBig = FastestOf([&] { sections = SettingsText::Parse(big); });
+    const double dWriteBig = FastestOf([&] { SettingsText::Write(sections); });
+    EXPECT_LT(dParseBig, kMostRatio * dParseSmall) << dParseSmall << " s, then " << dParseBig;
+    EXPECT_LT(dWriteBig, kMostRatio * dWriteSmall) << dWriteSmall << " s, then " << dWriteBig;
+
+    std::filesystem::create_directories(Folder().GetString());
+    auto timeLoad = [&](size_t nBytes) {
+        std::ofstream((Folder() + "/app.ini").GetString(), std::ios::binary)
+            << BigSettingsText(nBytes).substr(0, nBytes);
+        CSettingsStore settings("Company Key", "app");
+        const double dSeconds = FastestOf([&] { settings.Load(); });
+        EXPECT_NE(settings.GetString("Section 1", "Value"), "") << nBytes;
+        return dSeconds;
+    };
+    const double dLoadSmall = timeLoad(128 * 1024);
+    const double dLoadBig = timeLoad(CSettingsStore::kMaxFileBytes);
+    EXPECT_LT(dLoadBig, kMostRatio * dLoadSmall) << dLoadSmall << " s, then " << dLoadBig;
 }
 
 }  // namespace

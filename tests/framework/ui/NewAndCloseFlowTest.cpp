@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/ui/CDocTemplate.h"
+#include "support/LastOf.h"
 #include "support/TracedRecord.h"
 #include "support/ZokelAppTest.h"
 
@@ -56,7 +57,7 @@ TEST_F(NewAndCloseFlowTest, NewAsksAboutUnsavedChangesAndReusesTheSameBook) {
 
         m_app->OnFileNew();
 
-        EXPECT_EQ(MessageTexts().back(), "yamada.sc1 への変更を保存しますか?");
+        EXPECT_EQ(LastOf(MessageTexts()), "yamada.sc1 への変更を保存しますか?");
         EXPECT_EQ(ReadFileBytes(m_strYamada)[0], c.nRecordsOnDisk);
         EXPECT_EQ(&Doc(), pBefore) << "the one book object lives on";
         EXPECT_TRUE(Doc().m_bListReady);
@@ -102,7 +103,7 @@ TEST_F(NewAndCloseFlowTest, ClosingAsksAboutUnsavedChangesAndOnlyCancelKeepsTheP
 
         EXPECT_EQ(m_app->SaveAllModified(), c.bCloses);
 
-        EXPECT_EQ(MessageTexts().back(), "yamada.sc1 への変更を保存しますか?");
+        EXPECT_EQ(LastOf(MessageTexts()), "yamada.sc1 への変更を保存しますか?");
         EXPECT_EQ(ReadFileBytes(m_strYamada)[0], c.nRecordsOnDisk);
         EXPECT_EQ(Records().size(), 2u);
     }
@@ -114,7 +115,7 @@ TEST_F(NewAndCloseFlowTest, ANewBookIsNamedInTheSaveDialogWhenTheUserWantsItSave
     m_toolkit.CancelFileDialog();
 
     EXPECT_FALSE(m_app->SaveAllModified()) << "no name chosen, so the program goes on";
-    EXPECT_EQ(MessageTexts().back(), "無題 への変更を保存しますか?");
+    EXPECT_EQ(LastOf(MessageTexts()), "無題 への変更を保存しますか?");
 }
 
 TEST_F(NewAndCloseFlowTest, ClosingDeletesEveryRecordBeforeTheBookGoesAway) {

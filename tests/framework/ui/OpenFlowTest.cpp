@@ -11,6 +11,7 @@
 #include "framework/ui/CDocTemplate.h"
 #include "framework/ui/toolkit.h"
 #include "support/FailingFileSystem.h"
+#include "support/LastOf.h"
 #include "support/ZokelAppTest.h"
 
 namespace {
@@ -76,6 +77,25 @@ TEST_F(OpenFlowTest, AJapaneseFileNameBecomesTheTitleAndTheQuestionInThePrograms
     EXPECT_EQ(m_toolkit.GetMessageBoxes()[0].strText, Cp932("住所録.sc1 への変更を保存しますか?"));
 }
 
+// A name is handed over as it is: the double quotes belong to it and open that very file,
+// however another file is named after the part before them.
+TEST_F(OpenFlowTest, ANameWithDoubleQuotesOpensThatFile) {
+    for (const char* pszName : {"quo\"te.sc1", "\"sato.sc1\""}) {
+        SCOPED_TRACE(pszName);
+        StartAfresh();
+        WriteFile("quo", kYamadaBook);
+        WriteFile("sato.sc1", kYamadaBook);
+        const CString strPath = WriteFile(pszName, kSatoBook);
+
+        m_app->OpenDocumentFile(strPath);
+
+        EXPECT_EQ(Records(), std::vector<PersonFields>{kSato});
+        EXPECT_EQ(Path(), strPath);
+        EXPECT_EQ(Title(), pszName);
+        EXPECT_TRUE(MessageTexts().empty());
+    }
+}
+
 TEST_F(OpenFlowTest, CancellingTheOpenDialogChangesNothing) {
     OpenYamadaAndRegisterSato();
     m_toolkit.CancelFileDialog();
@@ -101,7 +121,7 @@ TEST_F(OpenFlowTest, AFileThatCannotBeFoundIsReportedAndTheBookStaysAsItWas) {
         m_app->OpenDocumentFile(strMissing);
 
         ASSERT_EQ(MessageTexts().size(), nShownBefore + (bModified ? 2 : 1));
-        EXPECT_EQ(MessageTexts().back(), Utf8(strMissing) + " が見つかりませんでした。");
+        EXPECT_EQ(LastOf(MessageTexts()), Utf8(strMissing) + " が見つかりませんでした。");
         EXPECT_EQ(Records(), std::vector<PersonFields>{kYamada});
         EXPECT_EQ(Title(), "yamada.sc1");
         EXPECT_EQ(Doc().IsModified(), bModified);
@@ -132,7 +152,6 @@ TEST_F(OpenFlowTest, OpeningTheFileAlreadyOpenReadsNothingAsksNothingAndKeepsThe
     ASSERT_EQ(::symlink(m_strYamada.GetString(), PathOf("link.sc1").GetString()), 0);
     const CString spellings[] = {
         m_strYamada,
-        "\"" + m_strYamada + "\"",
         m_folder.GetPath() + "/./sub/../yamada.sc1",
         PathOf("link.sc1"),
     };

@@ -11,10 +11,12 @@
 
 namespace {
 
+// Double quotes are bytes of the name like any other: "quo\"te.sc1" is that file, not "quo".
 TEST(PathNameTest, AHandedOverPathBecomesTheFilesOneFullPath) {
     TempFolder folder;
     const std::string strFolder = folder.GetPath().ToStdString();
     WriteFileBytes(folder.PathOf("book.sc1"), Hex("00 00 00 00"));
+    WriteFileBytes(folder.PathOf("quo\"te.sc1"), Hex("00 00 00 00"));
     ASSERT_EQ(::symlink("book.sc1", folder.PathOf("shortcut.sc1").GetString()), 0);
     ASSERT_EQ(::symlink(strFolder.c_str(), folder.PathOf("folder-link").GetString()), 0);
     const std::string strCurrent = std::filesystem::current_path().string();
@@ -24,8 +26,9 @@ TEST(PathNameTest, AHandedOverPathBecomesTheFilesOneFullPath) {
     };
     const Case cases[] = {
         {strFolder + "/book.sc1", strFolder + "/book.sc1"},
-        {"\"" + strFolder + "/book.sc1\"", strFolder + "/book.sc1"},
-        {"\"" + strFolder + "/book.sc1\" trailing", strFolder + "/book.sc1"},
+        {strFolder + "/quo\"te.sc1", strFolder + "/quo\"te.sc1"},
+        {strFolder + "/\"book.sc1\"", strFolder + "/\"book.sc1\""},
+        {strFolder + "/\"", strFolder + "/\""},
         {strFolder + "/./x/../book.sc1", strFolder + "/book.sc1"},
         {strFolder + "/shortcut.sc1", strFolder + "/book.sc1"},
         {strFolder + "/folder-link/book.sc1", strFolder + "/book.sc1"},
@@ -34,7 +37,7 @@ TEST(PathNameTest, AHandedOverPathBecomesTheFilesOneFullPath) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.strGiven);
-        EXPECT_EQ(PathName::Normalize(CString(std::string_view(c.strGiven))).ToStdString(),
+        EXPECT_EQ(PathName::MakeFull(CString(std::string_view(c.strGiven))).ToStdString(),
                   c.strNormal);
     }
 }

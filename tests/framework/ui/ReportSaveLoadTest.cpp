@@ -19,6 +19,7 @@
 #include "framework/ui/CWinApp.h"
 #include "support/Cp932.h"
 #include "support/FileBytes.h"
+#include "support/LastOf.h"
 #include "support/TempFolder.h"
 #include "toolkit/headless/HeadlessToolkit.h"
 
@@ -98,7 +99,7 @@ TEST_F(ReportSaveLoadTest, AFailureWhileReadingIsReportedOnceByItsKind) {
         EXPECT_EQ(m_app.OpenDocumentFile(strPath), nullptr);
 
         ASSERT_EQ(m_toolkit.GetMessageBoxes().size(), nShownBefore + 1);
-        const MessageBoxRequest box = m_toolkit.GetMessageBoxes().back();
+        const MessageBoxRequest box = LastOf(m_toolkit.GetMessageBoxes());
         EXPECT_EQ(Utf8(box.strText), WithPath(failure.strOpening, strPath));
         EXPECT_EQ(box.nType, UINT{MB_OK | MB_ICONEXCLAMATION});
         EXPECT_EQ(Utf8(Doc().GetTitle()), "無題");
@@ -117,7 +118,7 @@ TEST_F(ReportSaveLoadTest, AFailureWhileWritingIsReportedOnceByItsKindAndLeavesN
         EXPECT_FALSE(Doc().DoSave(strPath));
 
         ASSERT_EQ(m_toolkit.GetMessageBoxes().size(), nShownBefore + 1);
-        EXPECT_EQ(Utf8(m_toolkit.GetMessageBoxes().back().strText),
+        EXPECT_EQ(Utf8(LastOf(m_toolkit.GetMessageBoxes()).strText),
                   WithPath(failure.strSaving, strPath));
         EXPECT_TRUE(m_folder.FileNames().empty());
         EXPECT_TRUE(Doc().IsModified());

@@ -10,18 +10,11 @@
 #include "framework/base/CFile.h"
 #include "framework/ui/toolkit.h"
 #include "support/FailingFileSystem.h"
+#include "support/LastOf.h"
+#include "support/SampleBooks.h"
 #include "support/ZokelAppTest.h"
 
 namespace {
-
-const PersonFields kYamada{"山田", "012-345", "", "100-0001", "東京都", ""};
-const PersonFields kSato{"佐藤", "06-111", "", "", "大阪府", ""};
-const Bytes kYamadaBook = Concat({Hex("01 00 00 00"), Field("山田"), Field("012-345"), Field(""),
-                                  Field("100-0001"), Field("東京都"), Field("")});
-const Bytes kYamadaAndSatoBook =
-    Concat({Hex("02 00 00 00"), Field("山田"), Field("012-345"), Field(""), Field("100-0001"),
-            Field("東京都"), Field(""), Field("佐藤"), Field("06-111"), Field(""), Field(""),
-            Field("大阪府"), Field("")});
 
 mode_t PermissionsOf(const CString& strPath) {
     struct stat st {};
@@ -29,16 +22,8 @@ mode_t PermissionsOf(const CString& strPath) {
     return st.st_mode & 07777;
 }
 
-class SaveFlowTest : public ZokelAppTest {
+class SaveFlowTest : public BookWithUnsavedSatoTest {
   protected:
-    // The user has opened book.sc1 and registered 佐藤 without saving.
-    void OpenBookAndRegisterSato() {
-        StartAfresh();
-        m_strBook = WriteFile("book.sc1", kYamadaBook);
-        m_app->OpenDocumentFile(m_strBook);
-        Register(kSato);
-    }
-
     // The save failed: the file and the book are as they were, and the changes still count.
     void ExpectNothingLost() {
         EXPECT_EQ(ReadFileBytes(m_strBook), kYamadaBook);
@@ -55,10 +40,8 @@ class SaveFlowTest : public ZokelAppTest {
     void ExpectTheCloseQuestion() {
         m_toolkit.AnswerMessageBox(IDCANCEL);
         EXPECT_FALSE(m_app->SaveAllModified());
-        EXPECT_EQ(MessageTexts().back(), "book.sc1 への変更を保存しますか?");
+        EXPECT_EQ(LastOf(MessageTexts()), "book.sc1 への変更を保存しますか?");
     }
-
-    CString m_strBook;
 };
 
 TEST_F(SaveFlowTest, SaveIsAvailableExactlyWhileTheBookHasUnsavedChanges) {
@@ -140,7 +123,7 @@ TEST_F(SaveFlowTest, SaveAsksForANameWhenTheFileCanNoLongerBeWrittenThere) {
          [](const CString& strBook, FailingFileSystem&) { ::unlink(strBook.GetString()); }},
         {"the file may no longer be written",
          [](const CString&, FailingFileSystem& fileSystem) {
-             fileSystem.Fail(FailingFileSystem::access, EACCES);
+             fileSystem.FailAccess(W_OK, EACCES);
          }},
     };
     for (const Case& c : cases) {
@@ -153,7 +136,7 @@ TEST_F(SaveFlowTest, SaveAsksForANameWhenTheFileCanNoLongerBeWrittenThere) {
         Doc().OnFileSave();
 
         ASSERT_FALSE(m_toolkit.GetFileDialogs().empty());
-        EXPECT_EQ(m_toolkit.GetFileDialogs().back().strFileName, m_strBook);
+        EXPECT_EQ(LastOf(m_toolkit.GetFileDialogs()).strFileName, m_strBook);
         EXPECT_TRUE(Doc().IsModified());
     }
 }
@@ -202,7 +185,7 @@ TEST_F(SaveFlowTest, AFailedSaveKeepsTheOldFileAndTheUnsavedChanges) {
         }
 
         ASSERT_EQ(MessageTexts().size(), nShownBefore + 1);
-        EXPECT_EQ(MessageTexts().back(), Utf8(m_strBook) + c.pszMessage);
+        EXPECT_EQ(LastOf(MessageTexts()), Utf8(m_strBook) + c.pszMessage);
         ExpectNothingLost();
         ExpectTheCloseQuestion();
     }
@@ -218,7 +201,7 @@ TEST_F(SaveFlowTest, AFolderThatMayNotBeWrittenKeepsTheOldFile) {
 
     Doc().OnFileSave();
 
-    EXPECT_EQ(MessageTexts().back(), Utf8(m_strBook) + " へのｱｸｾｽは拒否されました。");
+    EXPECT_EQ(LastOf(MessageTexts()), Utf8(m_strBook) + " へのｱｸｾｽは拒否されました。");
     ASSERT_EQ(::chmod(m_folder.GetPath().GetString(), 0755), 0);
     ExpectNothingLost();
 }
@@ -235,7 +218,8 @@ TEST_F(SaveFlowTest, AFileInUseElsewhereIsReportedAsASharingViolation) {
 
         Doc().OnFileSave();
 
-        EXPECT_EQ(MessageTexts().back(), Utf8(m_strBook) + " へのｱｸｾｽ中に共有違反が発生しました。");
+        EXPECT_EQ(LastOf(MessageTexts()),
+                  Utf8(m_strBook) + " へのｱｸｾｽ中に共有違反が発生しました。");
         other.Close();
         ExpectNothingLost();
     }
@@ -280,7 +264,7 @@ TEST_F(SaveFlowTest, TheProposedNameIsTheTitleUpToTheFirstCharacterThatCannotBeI
 
         Doc().OnFileSave();
 
-        EXPECT_EQ(m_toolkit.GetFileDialogs().back().strFileName.ToStdString(), c.pszProposed);
+        EXPECT_EQ(LastOf(m_toolkit.GetFileDialogs()).strFileName.ToStdString(), c.pszProposed);
     }
 }
 

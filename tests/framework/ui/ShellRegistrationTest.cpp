@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,8 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/base/CodePage.h"
 #include "framework/base/FileSystem.h"
 #include "framework/ui/Resources.h"
+#include "support/DesktopFileCheck.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -132,91 +135,42 @@ std::map<std::string, std::string> EntryGroup(const std::string& text, const std
     return values;
 }
 
-std::uint32_t BigEndian(const std::string& bytes, size_t offset) {
-    std::uint32_t value = 0;
-    for (size_t i = 0; i < 4; ++i) {
-        value = (value << 8) | static_cast<unsigned char>(bytes[offset + i]);
-    }
-    return value;
-}
-
-std::uint32_t ReferenceCrc(const std::string& bytes) {
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (const char ch : bytes) {
-        crc ^= static_cast<unsigned char>(ch);
-        for (int k = 0; k < 8; ++k) {
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
-        }
-    }
-    return ~crc;
-}
-
-struct DecodedPng {
-    std::uint32_t width = 0;
-    std::uint32_t height = 0;
-    std::string pixels;  // RGBA, row after row, filter bytes dropped
-};
-
-// Reads a PNG of stored deflate blocks, checking signature, chunk checksums and block lengths.
-DecodedPng DecodeStoredPng(const std::string& png) {
-    DecodedPng decoded;
-    EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
-    std::string zlib;
-    for (size_t offset = 8; offset + 12 <= png.size();) {
-        const std::uint32_t length = BigEndian(png, offset);
-        const std::string typed = png.substr(offset + 4, 4 + length);
-        EXPECT_EQ(BigEndian(png, offset + 8 + length), ReferenceCrc(typed)) << typed.substr(0, 4);
-        if (typed.starts_with("IHDR")) {
-            decoded.width = BigEndian(typed, 4);
-            decoded.height = BigEndian(typed, 8);
-            EXPECT_EQ(typed.substr(12, 5), std::string("\x08\x06\0\0\0", 5));
-        } else if (typed.starts_with("IDAT")) {
-            zlib += typed.substr(4);
-        }
-        offset += 12 + length;
-    }
-    std::string raw;
-    for (size_t offset = 2; offset + 5 <= zlib.size();) {
-        const size_t length = static_cast<unsigned char>(zlib[offset + 1]) |
-                              static_cast<unsigned char>(zlib[offset + 2]) << 8;
-        const size_t inverse = static_cast<unsigned char>(zlib[offset + 3]) |
-                               static_cast<unsigned char>(zlib[offset + 4]) << 8;
-        EXPECT_EQ(length ^ 0xFFFF, inverse);
-        raw += zlib.substr(offset + 5, length);
-        const bool bFinal = (zlib[offset] & 1) != 0;
-        offset += 5 + length;
-        if (bFinal) {
-            break;
-        }
-    }
-    const size_t rowBytes = 1 + 4 * size_t{decoded.width};
-    EXPECT_EQ(raw.size(), rowBytes * decoded.height);
-    for (size_t row = 0; row * rowBytes < raw.size(); ++row) {
-        EXPECT_EQ(raw[row * rowBytes], '\0');
-        decoded.pixels += raw.substr(row * rowBytes + 1, rowBytes - 1);
-    }
-    return decoded;
-}
-
 // Refuses to create files in one folder, as a write-protected folder does.
 class WriteProtectedFolder : public FileSystem {
   public:
-    explicit WriteProtectedFolder(std::string folder) : m_folder(std::move(folder) + "/") {
+    explicit WriteProtectedFolder(const std::string& folder) : m_folder(Normal(folder)) {
         FileSystem::Install(this);
     }
     ~WriteProtectedFolder() override { FileSystem::Install(nullptr); }
 
-    int Open(const char* path, int flags, mode_t mode) override {
-        if ((flags & O_CREAT) != 0 && std::string(path).starts_with(m_folder) &&
-            std::string(path).find('/', m_folder.size()) == std::string::npos) {
+    int OpenAt(int dirfd, const char* path, int flags, mode_t mode) override {
+        // A file without a name is made in the folder the path names, any other in its parent.
+        const bool bUnnamed = (flags & O_TMPFILE) == O_TMPFILE;
+        const std::filesystem::path full = Normal(FullPath(dirfd, path));
+        const std::filesystem::path madeIn = bUnnamed ? full : full.parent_path();
+        if (((flags & O_CREAT) != 0 || bUnnamed) && madeIn == m_folder) {
             errno = EACCES;
             return -1;
         }
-        return FileSystem::Open(path, flags, mode);
+        return FileSystem::OpenAt(dirfd, path, flags, mode);
     }
 
   private:
-    std::string m_folder;
+    // Without the trailing slash that "folder/." leaves.
+    static std::filesystem::path Normal(const std::filesystem::path& path) {
+        const std::filesystem::path normal = path.lexically_normal();
+        return normal.has_filename() ? normal : normal.parent_path();
+    }
+    static std::filesystem::path FullPath(int dirfd, const char* path) {
+        if (dirfd == AT_FDCWD || path[0] == '/') {
+            return path;
+        }
+        std::error_code error;
+        return std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(dirfd), error) /
+               path;
+    }
+
+    std::filesystem::path m_folder;
 };
 
 class ShellRegistrationTest : public ::testing::Test {
@@ -228,6 +182,10 @@ class ShellRegistrationTest : public ::testing::Test {
         SaveEnvironment("XDG_DATA_HOME", m_dataHome.string());
         SaveEnvironment("XDG_DATA_DIRS", m_systemData.string());
         m_info.strAppName = "Zokel";
+        m_info.strLocalAppName = CodePage::FromUtf8("Zokel 住所録");
+        m_info.strComment = "Address book";
+        m_info.strLocalComment = CodePage::FromUtf8("氏名・電話番号・住所の住所録");
+        m_info.strCategories = "Office;ContactManagement;";
         m_info.strFileTypeId = "Zokel.Document";
         m_info.strFileTypeName = "Zokel Document";
         m_info.strExtension = ".sc1";
@@ -264,12 +222,43 @@ class ShellRegistrationTest : public ::testing::Test {
     std::map<std::string, std::optional<std::string>> m_savedEnvironment;
 };
 
-const char* const kIconFiles[] = {
-    "icons/hicolor/32x32/mimetypes/application-x-zokel-document.png",
-    "icons/hicolor/16x16/mimetypes/application-x-zokel-document.png",
-    "icons/hicolor/32x32/apps/zokel.png",
-    "icons/hicolor/16x16/apps/zokel.png",
+// Each icon file written and the size it is drawn at, largest first.
+struct IconFileCase {
+    const char* pszFile;
+    int nSize;
+    int nArtSize;  // the resource image it is drawn from
 };
+
+const IconFileCase kIconFiles[] = {
+    {"icons/hicolor/256x256/mimetypes/application-x-zokel-document.png", 256, 32},
+    {"icons/hicolor/128x128/mimetypes/application-x-zokel-document.png", 128, 32},
+    {"icons/hicolor/64x64/mimetypes/application-x-zokel-document.png", 64, 32},
+    {"icons/hicolor/48x48/mimetypes/application-x-zokel-document.png", 48, 16},
+    {"icons/hicolor/32x32/mimetypes/application-x-zokel-document.png", 32, 32},
+    {"icons/hicolor/16x16/mimetypes/application-x-zokel-document.png", 16, 16},
+    {"icons/hicolor/256x256/apps/zokel.png", 256, 32},
+    {"icons/hicolor/128x128/apps/zokel.png", 128, 32},
+    {"icons/hicolor/64x64/apps/zokel.png", 64, 32},
+    {"icons/hicolor/48x48/apps/zokel.png", 48, 16},
+    {"icons/hicolor/32x32/apps/zokel.png", 32, 32},
+    {"icons/hicolor/16x16/apps/zokel.png", 16, 16},
+};
+
+// The RGBA pixels of the frame picture enlarged without smoothing: every art pixel a square
+// block, its edges as sharp as in the art.
+std::string SharpFrame(int nArtSize, int nSize) {
+    const int nScale = nSize / nArtSize;
+    std::string pixels;
+    for (int y = 0; y < nSize; ++y) {
+        for (int x = 0; x < nSize; ++x) {
+            const int nArtX = x / nScale, nArtY = y / nScale;
+            const bool bFrame =
+                nArtX == 0 || nArtY == 0 || nArtX == nArtSize - 1 || nArtY == nArtSize - 1;
+            pixels += bFrame ? std::string("\x33\x66\xCC\xFF") : std::string(4, '\0');
+        }
+    }
+    return pixels;
+}
 
 TEST_F(ShellRegistrationTest, RegisteringWritesTheTypeTheEntryAndTheIcons) {
     ASSERT_TRUE(RegisterShellFileTypes(m_info));
@@ -283,35 +272,46 @@ TEST_F(ShellRegistrationTest, RegisteringWritesTheTypeTheEntryAndTheIcons) {
               "    <glob pattern=\"*.sc1\"/>\n"
               "  </mime-type>\n"
               "</mime-info>\n");
-    const std::string strIcon = (m_dataHome / "icons/hicolor/32x32/apps/zokel.png").string();
+    // The launcher's icon is the largest: shrinking it stays sharp.
+    const std::string strIcon = (m_dataHome / "icons/hicolor/256x256/apps/zokel.png").string();
     EXPECT_EQ(DesktopEntry(),
               "[Desktop Entry]\n"
               "Type=Application\n"
               "Name=Zokel\n"
+              "Name[ja]=Zokel 住所録\n"
+              "Comment=Address book\n"
+              "Comment[ja]=氏名・電話番号・住所の住所録\n"
               "Exec=\"/opt/zokel/bin/zokel\" %f\n"
               "Icon=" +
                   strIcon +
                   "\n"
                   "Terminal=false\n"
+                  "Categories=Office;ContactManagement;\n"
                   "MimeType=application/x-zokel-document;\n"
                   "Actions=print;\n"
                   "\n"
                   "[Desktop Action print]\n"
                   "Name=Print\n"
+                  "Name[ja]=印刷\n"
                   "Exec=\"/opt/zokel/bin/zokel\" -p %f\n");
 
-    for (const char* pszIcon : kIconFiles) {
-        SCOPED_TRACE(pszIcon);
-        const DecodedPng png = DecodeStoredPng(ReadText(m_dataHome / pszIcon));
-        const std::uint32_t size =
-            std::string(pszIcon).find("/32x32/") != std::string::npos ? 32 : 16;
-        EXPECT_EQ(png.width, size);
-        EXPECT_EQ(png.height, size);
-        ASSERT_EQ(png.pixels.size(), size_t{size} * size * 4);
-        EXPECT_EQ(png.pixels.substr(0, 4), "\x33\x66\xCC\xFF");  // the frame, opaque
-        const size_t middle = (size_t{size} / 2 * size + size / 2) * 4;
-        EXPECT_EQ(png.pixels.substr(middle, 4), std::string(4, '\0'));  // transparent
+    for (const IconFileCase& c : kIconFiles) {
+        SCOPED_TRACE(c.pszFile);
+        const DecodedPng png = DecodeStoredPng(ReadText(m_dataHome / c.pszFile));
+        EXPECT_EQ(png.width, static_cast<std::uint32_t>(c.nSize));
+        EXPECT_EQ(png.height, static_cast<std::uint32_t>(c.nSize));
+        EXPECT_TRUE(png.pixels == SharpFrame(c.nArtSize, c.nSize)) << "not the art, sharply";
     }
+}
+
+// A desktop reads the entry as valid, whatever the texts hold.
+TEST_F(ShellRegistrationTest, TheEntryIsValidForTheDesktop) {
+    m_info.strComment = "Names; addresses = \\ and \"quotes\"";
+    ASSERT_TRUE(RegisterShellFileTypes(m_info));
+    const fs::path entry = m_dataHome / "applications/zokel.desktop";
+    EXPECT_EQ(DesktopFileValidateReport(entry.string()), "") << "hints and warnings count too";
+    const auto main = EntryGroup(DesktopEntry(), "Desktop Entry");
+    EXPECT_EQ(main.at("Comment"), "Names; addresses = \\\\ and \"quotes\"");
 }
 
 struct GlobClaimCase {
@@ -388,15 +388,30 @@ struct ProtectedFolderCase {
 TEST_F(ShellRegistrationTest, AWriteProtectedFolderStopsTheRestSilently) {
     const ProtectedFolderCase cases[] = {
         {"mime/packages", {}},
-        {"icons/hicolor/32x32/apps",
-         {"icons/hicolor/16x16/mimetypes/application-x-zokel-document.png",
+        {"icons/hicolor/48x48/apps",
+         {"icons/hicolor/128x128/apps/zokel.png",
+          "icons/hicolor/128x128/mimetypes/application-x-zokel-document.png",
+          "icons/hicolor/16x16/mimetypes/application-x-zokel-document.png",
+          "icons/hicolor/256x256/apps/zokel.png",
+          "icons/hicolor/256x256/mimetypes/application-x-zokel-document.png",
           "icons/hicolor/32x32/mimetypes/application-x-zokel-document.png",
+          "icons/hicolor/48x48/mimetypes/application-x-zokel-document.png",
+          "icons/hicolor/64x64/apps/zokel.png",
+          "icons/hicolor/64x64/mimetypes/application-x-zokel-document.png",
           "mime/packages/zokel.xml"}},
         {"applications",
-         {"icons/hicolor/16x16/apps/zokel.png",
+         {"icons/hicolor/128x128/apps/zokel.png",
+          "icons/hicolor/128x128/mimetypes/application-x-zokel-document.png",
+          "icons/hicolor/16x16/apps/zokel.png",
           "icons/hicolor/16x16/mimetypes/application-x-zokel-document.png",
+          "icons/hicolor/256x256/apps/zokel.png",
+          "icons/hicolor/256x256/mimetypes/application-x-zokel-document.png",
           "icons/hicolor/32x32/apps/zokel.png",
           "icons/hicolor/32x32/mimetypes/application-x-zokel-document.png",
+          "icons/hicolor/48x48/apps/zokel.png",
+          "icons/hicolor/48x48/mimetypes/application-x-zokel-document.png",
+          "icons/hicolor/64x64/apps/zokel.png",
+          "icons/hicolor/64x64/mimetypes/application-x-zokel-document.png",
           "mime/packages/zokel.xml"}},
     };
     for (const ProtectedFolderCase& c : cases) {

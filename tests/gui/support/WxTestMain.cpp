@@ -1,6 +1,9 @@
-// Starts wx once for a GUI test program. There is no window manager under Xvfb, so tests
-// never rely on a window getting focus by itself; errors go to stderr, never to a dialog.
+// Starts wx once for a GUI test program, in Japanese whatever the locale, as the program
+// starts. There is no window manager under Xvfb, so tests never rely on a window getting
+// focus by itself; errors go to stderr, never to a dialog.
 #include <gtest/gtest.h>
+
+#include "toolkit/wx/WxJapaneseLanguage.h"
 
 #include <wx/app.h>
 #include <wx/init.h>
@@ -18,6 +21,7 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    WxJapaneseLanguage::SelectBeforeGtk();
     wxApp::SetInstance(new wxApp);
     wxInitializer wx(argc, argv);
     if (!wx.IsOk()) {
@@ -26,5 +30,6 @@ int main(int argc, char** argv) {
     }
     delete wxLog::SetActiveTarget(new wxLogStderr);
     wxSetAssertHandler(FailOnAssert);
+    WxJapaneseLanguage::LoadWxCatalogue();
     return RUN_ALL_TESTS();
 }

@@ -1,12 +1,11 @@
-#include "gui/support/Desktop.h"
+#include "gui/support/ProgramSession.h"
 
-#include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <stdlib.h>
-
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <iterator>
 #include <sstream>
@@ -19,6 +18,8 @@
 #include <X11/Xutil.h>
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 // The 8-bit value of one colour of a pixel, whatever the screen's depth.
 unsigned char Channel(unsigned long nPixel, unsigned long nMask) {
@@ -33,7 +34,7 @@ unsigned char Channel(unsigned long nPixel, unsigned long nMask) {
 
 }  // namespace
 
-ProgramResult RunProgram(const std::vector<std::string>& args) {
+RunResult RunProgram(const std::vector<std::string>& args) {
     int pipeFds[2];
     if (::pipe(pipeFds) != 0) {
         return {};
@@ -52,7 +53,7 @@ ProgramResult RunProgram(const std::vector<std::string>& args) {
         ::_exit(127);
     }
     ::close(pipeFds[1]);
-    ProgramResult result;
+    RunResult result;
     char buffer[4096];
     for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) {
         result.strOut.append(buffer, static_cast<size_t>(n));
@@ -64,19 +65,8 @@ ProgramResult RunProgram(const std::vector<std::string>& args) {
     return result;
 }
 
-std::filesystem::path MakeTestHome(const std::string& strPrefix) {
-    std::string strTemplate = "/tmp/" + strPrefix + "-XXXXXX";
-    const std::filesystem::path folder = ::mkdtemp(strTemplate.data());
-    ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
-    ::setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
-    return folder;
-}
-
 Desktop::Desktop(std::filesystem::path pictures) : m_pictures(std::move(pictures)) {
     std::filesystem::create_directories(m_pictures);
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) {
-        wxImage::AddHandler(new wxPNGHandler);
-    }
 }
 
 std::string Desktop::WaitForWindow(const std::string& strTitle) const {
@@ -103,7 +93,20 @@ bool Desktop::WaitUntilGone(const std::string& strId) const {
     return false;
 }
 
-bool Desktop::IsVisible(const std::string& strId) const {
+std::vector<std::string> Desktop::VisibleTitles() {
+    std::vector<std::string> titles;
+    for (const std::string& strId : VisibleWindows()) {
+        titles.push_back(TitleOf(strId));
+    }
+    return titles;
+}
+
+void Desktop::Focus(const std::string& strId) const {
+    Xdotool({"windowfocus", "--sync", strId});
+    Pause(200);
+}
+
+bool Desktop::IsVisible(const std::string& strId) {
     const auto windows = VisibleWindows();
     return std::find(windows.begin(), windows.end(), strId) != windows.end();
 }
@@ -119,27 +122,6 @@ void Desktop::Click(const std::string& strId, int nX, int nY) const {
     Pause(300);
 }
 
-void Desktop::ChooseFromMenu(const std::string& strMainWindow, const char* pszAlt, int nDown,
-                             const char* pszChoose, const std::string& strPicture) {
-    Focus(strMainWindow);
-    Keys({pszAlt});
-    const std::string strMenu = WaitForWindow("zokel");
-    ASSERT_FALSE(strMenu.empty()) << pszAlt << " opened no menu";
-    for (int i = 0; i < nDown; ++i) {
-        Keys({"Down"});
-    }
-    if (!strPicture.empty()) {
-        Picture(strPicture);
-    }
-    Keys({pszChoose});
-    ASSERT_TRUE(WaitUntilGone(strMenu)) << "the menu stayed open";
-}
-
-void Desktop::Focus(const std::string& strId) const {
-    Xdotool({"windowfocus", "--sync", strId});
-    Pause(200);
-}
-
 void Desktop::Keys(std::vector<std::string> keys) const {
     keys.insert(keys.begin(), {"key", "--delay", "120"});
     Xdotool(keys);
@@ -153,6 +135,9 @@ void Desktop::Type(const std::string& strText) const {
 }
 
 void Desktop::Picture(const std::string& strName) {
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) {
+        wxImage::AddHandler(new wxPNGHandler);
+    }
     Display* pDisplay = XOpenDisplay(nullptr);
     ASSERT_NE(pDisplay, nullptr);
     const Window root = DefaultRootWindow(pDisplay);
@@ -185,7 +170,7 @@ void Desktop::Pause(int nMilliseconds) {
 
 void Desktop::Xdotool(std::vector<std::string> args) {
     args.insert(args.begin(), "xdotool");
-    const ProgramResult result = RunProgram(args);
+    const RunResult result = RunProgram(args);
     EXPECT_EQ(result.nStatus, 0) << args[1] << " " << args.back();
 }
 
@@ -202,4 +187,94 @@ std::string Desktop::TitleOf(const std::string& strId) {
         strTitle.pop_back();
     }
     return strTitle;
+}
+
+ProgramSession::ProgramSession(const std::string& strPictures)
+    : m_desktop(std::filesystem::path(ZOKEL_GUI_ARTIFACTS) / strPictures) {}
+
+void ProgramSession::SetUp() {
+    char szTemplate[] = "/tmp/zokel-e2e-XXXXXX";
+    m_folder = ::mkdtemp(szTemplate);
+    // The program registers itself and keeps its settings: here, not in the real home.
+    ::setenv("XDG_CONFIG_HOME", (m_folder / "config").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (m_folder / "data").c_str(), 1);
+    std::filesystem::create_directories(m_folder / "books");
+}
+
+void ProgramSession::TearDown() {
+    if (m_program > 0) {
+        ::kill(m_program, SIGKILL);
+        ::waitpid(m_program, nullptr, 0);
+    }
+    std::filesystem::remove_all(m_folder);
+}
+
+std::string ProgramSession::Start(const std::vector<std::string>& arguments,
+                                  const std::string& strTitle) {
+    const std::string strBooks = (m_folder / "books").string();
+    m_program = ::fork();
+    if (m_program == 0) {
+        if (::chdir(strBooks.c_str()) != 0) {
+            ::_exit(126);
+        }
+        std::vector<char*> argv = {const_cast<char*>(ZOKEL_PROGRAM)};
+        for (const std::string& arg : arguments) {
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        }
+        argv.push_back(nullptr);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    return m_desktop.WaitForWindow(strTitle);
+}
+
+int ProgramSession::WaitForExit() {
+    const auto deadline = Clock::now() + std::chrono::seconds(15);
+    do {
+        int nWait = 0;
+        if (::waitpid(m_program, &nWait, WNOHANG) == m_program) {
+            m_program = 0;
+            return WIFEXITED(nWait) ? WEXITSTATUS(nWait) : -1;
+        }
+        Desktop::Pause(100);
+    } while (Clock::now() < deadline);
+    return -1;
+}
+
+void ProgramSession::ChooseFromMenu(const std::string& strMainWindow, const char* pszAlt, int nDown,
+                                    const char* pszChoose, const std::string& strPicture) {
+    m_desktop.Focus(strMainWindow);
+    m_desktop.Keys({pszAlt});
+    const std::string strMenu = m_desktop.WaitForWindow("zokel");
+    ASSERT_FALSE(strMenu.empty()) << pszAlt << " opened no menu";
+    for (int i = 0; i < nDown; ++i) {
+        m_desktop.Keys({"Down"});
+    }
+    if (!strPicture.empty()) {
+        m_desktop.Picture(strPicture);
+    }
+    m_desktop.Keys({pszChoose});
+    ASSERT_TRUE(m_desktop.WaitUntilGone(strMenu)) << "the menu stayed open";
+}
+
+void ProgramSession::Register(const std::string& strMainWindow,
+                              const std::vector<std::string>& fields,
+                              const std::string& strPicture) {
+    ASSERT_NO_FATAL_FAILURE(
+        ChooseFromMenu(strMainWindow, "alt+e", 0, "Return", strPicture + "-menu"));
+    const std::string strDialog = m_desktop.WaitForWindow("個人情報");
+    ASSERT_FALSE(strDialog.empty()) << "the entry dialog did not open";
+    m_desktop.Focus(strDialog);
+    for (const std::string& strField : fields) {
+        m_desktop.Type(strField);
+        m_desktop.Keys({"Return"});
+    }
+    m_desktop.Picture(strPicture + "-entered");
+    m_desktop.Keys({"Return"});
+    ASSERT_TRUE(m_desktop.WaitUntilGone(strDialog)) << "OK did not close the entry dialog";
+}
+
+void ProgramSession::Quit(const std::string& strMainWindow) {
+    ASSERT_NO_FATAL_FAILURE(ChooseFromMenu(strMainWindow, "alt+f", 0, "x", ""));
+    EXPECT_EQ(WaitForExit(), 0) << "the program did not end normally";
 }
