@@ -53,9 +53,10 @@ void CommitComposition(GtkEntry* pEntry) {
     gdk_event_free(pEnter);
 }
 
-// The focus leaves the box while a composition is open (a click on a button or another box):
-// the composition is committed, so that the box's text is what the user sees. Not when the
-// whole window loses the keyboard: the composition waits for the user's return.
+// The focus has left the box (a click on a button or another box) and the input method has
+// had its say: one that commits on leaving (ibus with mozc) has done so. A composition still
+// open (GTK's own method keeps it) is committed, so that the box's text is what the user saw.
+// Not when the whole window loses the keyboard: the composition waits for the user's return.
 gboolean OnFocusOut(GtkWidget* pWidget, GdkEventFocus* /*event*/, gpointer /*data*/) {
     GtkEntry* pEntry = GTK_ENTRY(pWidget);
     GtkWidget* pTop = gtk_widget_get_toplevel(pWidget);
@@ -70,7 +71,7 @@ gboolean OnFocusOut(GtkWidget* pWidget, GdkEventFocus* /*event*/, gpointer /*dat
 void Watch(wxWindow& edit) {
     if (GtkEntry* pEntry = EntryOf(&edit)) {
         g_signal_connect(pEntry, "preedit-changed", G_CALLBACK(OnPreeditChanged), nullptr);
-        g_signal_connect(pEntry, "focus-out-event", G_CALLBACK(OnFocusOut), nullptr);
+        g_signal_connect_after(pEntry, "focus-out-event", G_CALLBACK(OnFocusOut), nullptr);
     }
 }
 
