@@ -9,6 +9,7 @@
 #include "framework/ui/CDataExchange.h"
 #include "framework/ui/Messages.h"
 #include "framework/ui/ResourceText.h"
+#include "framework/ui/SavableText.h"
 #include "tools/CFolderBrowser.h"
 
 namespace {
@@ -94,6 +95,11 @@ void CExportDlg::OnOK() {
     if (m_strFolder.IsEmpty()) {
         AfxMessageBox(AfxResourceText("ディレクトリーを指定して下さい。"), MB_OK);
         m_editFolder.SetFocus();
+        return;
+    }
+    // Before the path is looked at: with '?' in place of what was typed, it names a
+    // different file, which could even exist and be offered for replacing.
+    if (!AfxCheckSavable({&m_editFileName, &m_editFolder})) {
         return;
     }
     const CString strPath = JoinPath(m_strFolder, m_strFileName);

@@ -2,6 +2,7 @@
 
 #include "app/resource.h"
 #include "framework/ui/CDataExchange.h"
+#include "framework/ui/SavableText.h"
 
 namespace {
 
@@ -35,6 +36,10 @@ void CSearchDlg::OnOK() {
             m_nColumn = nColumn;
             break;
         }
+    }
+    // A text with characters that no list text can hold would match nothing.
+    if (!AfxCheckSavable({&m_editSearch})) {
+        return;
     }
     CDialog::OnOK();
 }

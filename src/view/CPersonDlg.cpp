@@ -5,6 +5,7 @@
 #include "framework/ui/CDataExchange.h"
 #include "framework/ui/Messages.h"
 #include "framework/ui/ResourceText.h"
+#include "framework/ui/SavableText.h"
 
 BEGIN_MESSAGE_MAP(CPersonDlg, CDialog)
 ON_BN_CLICKED(IDC_PERSON_DELETE, OnPersonDelete)
@@ -69,6 +70,10 @@ void CPersonDlg::OnPersonOk() {
     if (m_strName == "") {
         AfxMessageBox(AfxResourceText("氏名を入力して下さい。"), MB_OK, 0);
         m_editName.SetFocus();
+        return;
+    }
+    if (!AfxCheckSavable({&m_editName, &m_editTel, &m_editMobile, &m_editZip, &m_editAddress1,
+                          &m_editAddress2})) {
         return;
     }
     EndDialog(IDC_PERSON_OK);

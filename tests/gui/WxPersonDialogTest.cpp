@@ -1,18 +1,32 @@
 // The record entry dialog on the real toolkit: its fields and buttons realised in Tab order
 // with their texts, Enter moving on through the framework's rule, and a registration typed
-// into the real edit controls reaching the real list of the main window.
+// into the real edit controls reaching the real list of the main window. What the real GTK
+// fields keep, with real keys from the X server (xdotool) and the real clipboard: a pasted
+// text's first line only, a text far longer than GTK's own entry holds, kept byte for byte
+// when untouched and editable whole, and characters the book cannot hold refused by name.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/resource.h"
 #include "app/resources/AppResources.h"
+#include "data/CPersonRecord.h"
 #include "data/CZokelDoc.h"
 #include "framework/base/CodePage.h"
+#include "framework/ui/CListCtrl.h"
 #include "framework/ui/CWinApp.h"
+#include "gui/support/DialogScript.h"
 #include "gui/support/WhileOpen.h"
 #include "gui/support/WxLoop.h"
 #include "gui/support/ZokelWindowApp.h"
@@ -24,11 +38,15 @@
 #include "view/CPersonDlg.h"
 #include "view/CZokelView.h"
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
+
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
 
 namespace {
 
@@ -54,6 +72,71 @@ void ClickShown(wxWindow& button) {
     button.ProcessWindowEvent(click);
 }
 
+using Clock = std::chrono::steady_clock;
+
+wxTextCtrl& Entry(CWnd& dialog, int nID) {
+    return dynamic_cast<wxTextCtrl&>(Shown(dialog.GetDlgItem(nID)));
+}
+
+// The events of the running loop, for a while.
+void Dispatch(int nMilliseconds) {
+    const auto end = Clock::now() + std::chrono::milliseconds(nMilliseconds);
+    while (Clock::now() < end) {
+        wxTheApp->Yield(true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+// Runs xdotool with the arguments while the program goes on handling its events (the keys
+// reach it through the X server meanwhile), then lets it take in what they did.
+void Xdotool(std::vector<std::string> args) {
+    args.insert(args.begin(), "xdotool");
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        std::vector<char*> argv;
+        for (std::string& arg : args) {
+            argv.push_back(arg.data());
+        }
+        argv.push_back(nullptr);
+        ::execvp(argv[0], argv.data());
+        ::_exit(127);
+    }
+    int nStatus = 0;
+    while (::waitpid(pid, &nStatus, WNOHANG) == 0) {
+        Dispatch(10);
+    }
+    EXPECT_TRUE(WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0) << "xdotool " << args[1];
+    Dispatch(300);
+}
+
+// Gives the dialog's X window the keyboard focus, as a click on it would, and the field
+// the focus inside it.
+void FocusField(CWnd& dialog, int nID) {
+    GdkWindow* pWindow = gtk_widget_get_window(Shown(&dialog).GetHandle());
+    Xdotool({"windowfocus", "--sync", std::to_string(GDK_WINDOW_XID(pWindow))});
+    dialog.GetDlgItem(nID)->SetFocus();
+    Dispatch(100);
+}
+
+void Keys(const std::vector<std::string>& keys) {
+    std::vector<std::string> args = {"key", "--delay", "50"};
+    args.insert(args.end(), keys.begin(), keys.end());
+    Xdotool(args);
+}
+
+void Type(const std::string& strUtf8) {
+    Xdotool({"type", "--delay", "50", "--", strUtf8});
+}
+
+std::string FileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void SetClipboard(const char* pszUtf8) {
+    gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), pszUtf8, -1);
+}
+
 class WxPersonDialog : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -64,6 +147,24 @@ class WxPersonDialog : public ::testing::Test {
         m_app.reset();
         RunLoopFor(m_toolkit, 50);  // wx deletes the closed windows when it goes idle
         AfxSetToolkit(nullptr);
+    }
+
+    // The main window with the record list, on a book of these records.
+    CZokelView& StartWith(const std::vector<CPersonRecord*>& records) {
+        m_app = std::make_unique<ZokelWindowApp>();
+        EXPECT_TRUE(m_app->InitInstance());
+        RunLoopFor(m_toolkit, 200);
+        auto* pView =
+            dynamic_cast<CZokelView*>(dynamic_cast<CFrameWnd&>(*m_app->m_pMainWnd).GetActiveView());
+        for (CPersonRecord* pRecord : records) {
+            pView->GetDocument()->m_records.Add(pRecord);
+        }
+        pView->GetDocument()->UpdateAllViews(nullptr);
+        return *pView;
+    }
+    void Command(UINT nID) {
+        m_app->m_pMainWnd->SendMessage(WM_COMMAND, nID, 0);
+        RunLoopFor(m_toolkit, 200);
     }
 
     WxToolkit m_toolkit;
@@ -157,6 +258,131 @@ TEST_F(WxPersonDialog, ARegistrationTypedIntoTheRealFieldsAppearsInTheRealList) 
         EXPECT_EQ(report.GetItemText(0, c), Utf8(typed[c])) << "column " << c;
     }
     EXPECT_TRUE(pView->GetDocument()->IsModified());
+}
+
+TEST_F(WxPersonDialog, APastedTextGivesOnlyItsFirstLineAtTheCaret) {
+    CPersonDlg dialog;
+    dialog.m_strName = CodePage::FromUtf8("様");
+    std::vector<wxString> shown;
+    WhileOpen steps([&](CWnd& open) {
+        FocusField(open, IDC_NAME);
+        SetClipboard("山田太郎\n東京都千代田区\n");
+        Keys({"Home", "ctrl+v"});
+        SetClipboard("03-1234\r\n5678");
+        Keys({"Tab", "ctrl+v"});
+        shown = {Entry(open, IDC_NAME).GetValue(), Entry(open, IDC_TEL).GetValue()};
+        ClickShown(Shown(open.GetDlgItem(IDC_PERSON_OK)));
+    });
+
+    ASSERT_EQ(dialog.DoModal(), IDC_PERSON_OK);
+
+    EXPECT_EQ(shown, (std::vector<wxString>{wxString::FromUTF8("山田太郎様"), "03-1234"}));
+    EXPECT_EQ(dialog.m_strName, CodePage::FromUtf8("山田太郎様"));
+    EXPECT_EQ(dialog.m_strTel, CString("03-1234"));
+}
+
+// 70,000 bytes of the unit over and over, then digits.
+CString LongText(const CString& strUnit) {
+    CString strText;
+    while (strText.GetLength() + strUnit.GetLength() <= 70000) {
+        strText += strUnit;
+    }
+    while (strText.GetLength() < 70000) {
+        strText += '7';
+    }
+    return strText;
+}
+
+TEST_F(WxPersonDialog, AFieldLongerThanGtkHoldsIsKeptWhenUntouchedAndEditableWhole) {
+    char szFolder[] = "/tmp/zokel-long-field-XXXXXX";
+    ASSERT_NE(::mkdtemp(szFolder), nullptr);
+    const std::filesystem::path folder = szFolder;
+    const std::filesystem::path before = folder / "before.sc1";
+    const std::filesystem::path after = folder / "after.sc1";
+    // Letters only (GTK's own entry keeps 65,534 of them), and kanji with 纊 as ED40, which
+    // comes back from Unicode as FA5C.
+    const CString units[] = {CString("0123456789"), CodePage::FromUtf8("住所ABC") + "\xED\x40"};
+    for (const CString& strUnit : units) {
+        const CString strAddress = LongText(strUnit);
+        SCOPED_TRACE(CodePage::ToUtf8(strUnit));
+        CZokelView& view = StartWith(
+            {new CPersonRecord(CodePage::FromUtf8("田中"), "03", "", "", strAddress, "")});
+        ASSERT_TRUE(view.GetDocument()->OnSaveDocument(CString(before.c_str())));
+        view.GetListCtrl().SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED,
+                                        LVIS_SELECTED | LVIS_FOCUSED);
+
+        // Opened and accepted without a touch.
+        size_t nShownChars = 0;
+        {
+            WhileOpen steps([&](CWnd& open) {
+                nShownChars = Entry(open, IDC_ADDRESS1).GetValue().length();
+                ClickShown(Shown(open.GetDlgItem(IDC_PERSON_OK)));
+            });
+            Command(ID_PERSON_MODIFY);
+        }
+        ASSERT_TRUE(view.GetDocument()->OnSaveDocument(CString(after.c_str())));
+        EXPECT_EQ(nShownChars, wxString::FromUTF8(CodePage::ToUtf8(strAddress)).length())
+            << "the field shows the whole text";
+        const std::string book = FileBytes(before);
+        EXPECT_GT(book.size(), 70000u);
+        EXPECT_TRUE(FileBytes(after) == book) << "the book changed";
+
+        // Edited at its very end: the last character replaced by typing.
+        {
+            WhileOpen steps([&](CWnd& open) {
+                FocusField(open, IDC_ADDRESS1);
+                Keys({"End", "BackSpace"});
+                Type("8");
+                ClickShown(Shown(open.GetDlgItem(IDC_PERSON_OK)));
+            });
+            Command(ID_PERSON_MODIFY);
+        }
+        const CString strEdited = view.GetDocument()->m_records.GetRecord(0)->GetAddress1();
+        const std::string expected = CodePage::ToUtf8(strAddress.Left(69999)) + "8";
+        EXPECT_EQ(strEdited.GetLength(), 70000);
+        EXPECT_TRUE(CodePage::ToUtf8(strEdited) == expected) << "the edit reached the whole text";
+        m_app.reset();
+        RunLoopFor(m_toolkit, 50);
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(WxPersonDialog, CharactersTheBookCannotHoldAreNamedAndTheFieldKeepsTheFocus) {
+    CZokelView& view = StartWith({});
+    wxString strMessage;
+    long nIcon = 0;
+    bool bFocusBack = false;
+    bool bStillOpen = false;
+    WhileOpen steps([&](CWnd& open) {
+        FocusField(open, IDC_NAME);
+        Type("Café한국");
+        {
+            // From here on: the entry dialog is open already.
+            DialogScript script;
+            script.ExpectMessageBox([&](wxMessageDialog& box) {
+                strMessage = box.GetMessage();
+                nIcon = box.GetEffectiveIcon();
+                return wxID_OK;
+            });
+            ClickShown(Shown(open.GetDlgItem(IDC_PERSON_OK)));
+        }
+        Dispatch(100);
+        bStillOpen = Shown(&open).IsShown();
+        bFocusBack = CWnd::GetFocus() == open.GetDlgItem(IDC_NAME) &&
+                     wxWindow::FindFocus() == &Entry(open, IDC_NAME);
+        Keys({"ctrl+a"});
+        Type("Cafe 韓国");
+        ClickShown(Shown(open.GetDlgItem(IDC_PERSON_OK)));
+    });
+    Command(ID_PERSON_NEW);
+
+    EXPECT_EQ(strMessage, wxString::FromUTF8("次の文字は保存できません: é한국"));
+    EXPECT_EQ(nIcon, wxICON_EXCLAMATION);
+    EXPECT_TRUE(bStillOpen) << "OK closed the dialog";
+    EXPECT_TRUE(bFocusBack) << "the focus is not in the name field";
+    ASSERT_EQ(view.GetDocument()->m_records.GetSize(), 1);
+    EXPECT_EQ(view.GetDocument()->m_records.GetRecord(0)->GetName(),
+              CodePage::FromUtf8("Cafe 韓国"));
 }
 
 }  // namespace

@@ -426,6 +426,61 @@ TEST_F(ExportTest, EnterInABoxMovesOnAndOnOkRunsTheChecks) {
     EXPECT_EQ(LastMessage(), "ファイル名を指定して下さい。");
 }
 
+TEST_F(ExportTest, ANameOrFolderTheCodePageCannotHoldIsNamedBeforeThePathIsLookedAt) {
+    struct Case {
+        const char* pszStory;
+        const char* pszName;
+        std::string folder;
+        const char* pszMessage;
+        const char* pszNamed;
+        int nFocus;
+    };
+    const std::string folder = Utf8(FolderText());
+    const char kCannot[] = "次の文字は保存できません: ";
+    const Case cases[] = {
+        {"a name that would be the existing ??.csv", "명단.csv", folder, kCannot, "명단",
+         IDC_EXPORT_FILENAME},
+        {"before the extension is looked at", "명단", folder, kCannot, "명단", IDC_EXPORT_FILENAME},
+        {"the folder", "list.csv", folder + "/한국", kCannot, "한국", IDC_EXPORT_FOLDER},
+        {"an empty name is asked for first", "", folder + "/한국", "ファイル名を指定して下さい。",
+         "", IDC_EXPORT_FILENAME},
+    };
+    ShowBook({kYamada});
+    WriteFileBytes(PathOf("??.csv"), Hex("4f 4c 44"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszStory);
+        OpenExport();
+        m_toolkit.TypeTextInto(IDC_EXPORT_FILENAME, c.pszName);
+        m_toolkit.TypeTextInto(IDC_EXPORT_FOLDER, c.folder.c_str());
+        m_toolkit.ClickButton(IDOK);
+        m_toolkit.AnswerMessageBox(IDOK);
+        m_toolkit.Inspect([&](CDialog&) { EXPECT_EQ(FocusedId(), c.nFocus); });
+        m_toolkit.ClickButton(IDCANCEL);
+        m_toolkit.Play();
+        EXPECT_EQ(LastMessage(), c.pszMessage);
+        EXPECT_EQ(m_toolkit.GetMessageBoxes().back().strUnicodeTail, c.pszNamed);
+        EXPECT_EQ(LastMessageType(), UINT{MB_OK | MB_ICONEXCLAMATION});
+        EXPECT_TRUE(m_toolkit.ScriptFinished());
+    }
+    EXPECT_EQ(m_folder.FileNames(), std::vector<std::string>{"??.csv"});
+    EXPECT_EQ(ReadFileBytes(PathOf("??.csv")), Hex("4f 4c 44"));
+}
+
+TEST_F(ExportTest, AChosenFolderLeavesTheTypedNameStillRefused) {
+    ShowBook({kYamada});
+    OpenExport();
+    m_toolkit.TypeTextInto(IDC_EXPORT_FILENAME, "명단.csv");
+    m_toolkit.ClickButton(IDC_EXPORT_BROWSE);
+    m_toolkit.PickFolder(m_folder.GetPath());
+    m_toolkit.ClickButton(IDOK);
+    m_toolkit.AnswerMessageBox(IDOK);
+    m_toolkit.ClickButton(IDCANCEL);
+    m_toolkit.Play();
+
+    EXPECT_EQ(m_toolkit.GetMessageBoxes().back().strUnicodeTail, "명단");
+    EXPECT_TRUE(m_folder.FileNames().empty());
+}
+
 TEST_F(ExportTest, TheBrowserFillsTheFolderBoxOnlyWhenAFolderIsChosen) {
     ShowBook({kYamada});
     OpenExport();

@@ -139,6 +139,23 @@ TEST_F(SearchTest, AnEmptyListIsReportedAfterTheDialog) {
     EXPECT_EQ(MessagesShown(), std::vector<std::string>{kNotFound});
 }
 
+TEST_F(SearchTest, ATextTheListCannotHoldIsNamedAndNotSearchedFor) {
+    // Searched for as "??", it would find this row.
+    OpenPeople({{"??"}, {"김"}});
+    Select({1});
+    Search(IDC_RADIO_NAME, "한국");
+    m_toolkit.AnswerMessageBox(IDOK);
+    m_toolkit.Inspect(
+        [](CDialog& dialog) { EXPECT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(IDC_SEARCH_TEXT)); });
+    m_toolkit.ClickButton(IDCANCEL);
+    RunSearchCommand();
+
+    EXPECT_EQ(MessagesShown(), std::vector<std::string>{"次の文字は保存できません: "});
+    EXPECT_EQ(m_toolkit.GetMessageBoxes().at(0).strUnicodeTail, "한국");
+    EXPECT_EQ(m_toolkit.GetMessageBoxes().at(0).nType, UINT{MB_OK | MB_ICONEXCLAMATION});
+    EXPECT_EQ(SelectedRows(), std::vector<int>{1}) << "no search ran";
+}
+
 TEST_F(SearchTest, CancelChangesNothing) {
     OpenPeople({{"佐藤"}, {"鈴木"}});
     Select({1});

@@ -155,6 +155,71 @@ TEST_F(CPersonDlgTest, OkWithoutANameAsksForItAndKeepsTheDialogOpen) {
     EXPECT_EQ(Utf8(dialog.m_strTel), "03-1111-2222");
 }
 
+TEST_F(CPersonDlgTest, CharactersTheBookCannotHoldAreNamedUntilTheirFieldIsRetyped) {
+    // Each refusal shows its message and puts the focus in a field, where the user types
+    // "直" over the text; OK again goes on.
+    struct Refusal {
+        std::string message;
+        std::string named;  // follows the message
+        int nFocus;
+    };
+    struct Case {
+        const char* pszStory;
+        PersonFields typed;
+        std::vector<Refusal> refusals;
+        PersonFields saved;
+    };
+    const std::string kCannot = "次の文字は保存できません: ";
+    const Case cases[] = {
+        {"each character once, in the order typed",
+         {"Café한국한é", "", "", "", "", ""},
+         {{kCannot, "é한국", IDC_NAME}},
+         {"直", "", "", "", "", ""}},
+        {"the fields in Tab order",
+         {"佐藤", "", "", "〒150-0001 한", "", "Rue de l’Église"},
+         {{kCannot, "한", IDC_ZIP}, {kCannot, "É", IDC_ADDRESS2}},
+         {"佐藤", "", "", "直", "", "直"}},
+        {"an empty name is asked for first",
+         {"", "02-한국", "", "", "", ""},
+         {{"氏名を入力して下さい。", "", IDC_NAME}, {kCannot, "한국", IDC_TEL}},
+         {"直", "直", "", "", "", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszStory);
+        const size_t nShownBefore = m_toolkit.GetMessageBoxes().size();
+        CPersonDlg dialog;
+        dialog.m_nMode = 1;
+        for (size_t i = 0; i < 6; ++i) {
+            m_toolkit.TypeTextInto(kFieldIDs[i], c.typed[i].c_str());
+        }
+        std::vector<int> focus;
+        for (size_t i = 0; i < c.refusals.size(); ++i) {
+            m_toolkit.ClickButton(IDC_PERSON_OK);
+            m_toolkit.AnswerMessageBox(IDOK);
+            m_toolkit.Inspect([&](CDialog&) { focus.push_back(FocusedID()); });
+            m_toolkit.TypeText("直");
+        }
+        m_toolkit.ClickButton(IDC_PERSON_OK);
+
+        ASSERT_EQ(dialog.DoModal(), IDC_PERSON_OK);
+
+        std::vector<Refusal> refusals;
+        const std::vector<MessageBoxRequest> boxes = m_toolkit.GetMessageBoxes();
+        for (size_t i = nShownBefore; i < boxes.size(); ++i) {
+            const MessageBoxRequest& box = boxes[i];
+            EXPECT_EQ(box.nType, UINT{MB_OK | MB_ICONEXCLAMATION});
+            refusals.push_back({Utf8(box.strText), box.strUnicodeTail, focus.at(i - nShownBefore)});
+        }
+        ASSERT_EQ(refusals.size(), c.refusals.size());
+        for (size_t i = 0; i < refusals.size(); ++i) {
+            EXPECT_EQ(refusals[i].message, c.refusals[i].message);
+            EXPECT_EQ(refusals[i].named, c.refusals[i].named);
+            EXPECT_EQ(refusals[i].nFocus, c.refusals[i].nFocus);
+        }
+        EXPECT_EQ(FieldsOf(CPersonRecord(dialog)), c.saved);
+    }
+}
+
 TEST_F(CPersonDlgTest, ANameOfOneSpaceIsANameAndTheTextsBecomeTheRecordUnchanged) {
     // Every field exactly as typed: spaces kept, nothing trimmed or converted, and the
     // byte pair 0x5C (the second byte of "ソ") left alone.

@@ -125,12 +125,24 @@ std::string ToUtf8(const CString& text) {
 }
 
 CString FromUtf8(std::string_view utf8) {
+    std::string unconvertible;
+    return FromUtf8(utf8, unconvertible);
+}
+
+CString FromUtf8(std::string_view utf8, std::string& unconvertible) {
     static Converter converter("CP932", "UTF-8");
+    unconvertible.clear();
     // A well-formed character the code page lacks becomes one default character; a byte of
     // broken UTF-8 becomes one too.
-    const std::string cp932 = converter.Convert(utf8, [](std::string_view rest, std::string& out) {
+    const std::string cp932 = converter.Convert(utf8, [&](std::string_view rest, std::string& out) {
         out += kDefaultChar;
         const size_t nLength = Utf8SequenceLength(rest);
+        const std::string_view character =
+            nLength > 0 ? rest.substr(0, nLength) : std::string_view(kReplacementUtf8);
+        // Whole characters of well-formed UTF-8 match only at character boundaries.
+        if (unconvertible.find(character) == std::string::npos) {
+            unconvertible += character;
+        }
         return nLength > 0 ? nLength : size_t{1};
     });
     return CString(std::string_view(cp932));

@@ -22,6 +22,10 @@ std::string ToUtf8(const CString& text);
 
 // UTF-8 to code page 932; characters the code page lacks, and invalid UTF-8, become '?'.
 CString FromUtf8(std::string_view utf8);
+// The same, also naming in unconvertible what became '?': each character once, in the order
+// of first appearance, in UTF-8 (a byte of broken UTF-8 is named as U+FFFD). Empty when the
+// text converted whole.
+CString FromUtf8(std::string_view utf8, std::string& unconvertible);
 
 // UTF-16 (native order) to code page 932: ends at the first zero unit; unmappable
 // characters and lone surrogates become '?'.

@@ -23,6 +23,7 @@ const StringResource kFrameworkStrings[] = {
     {AFX_IDP_FILE_CHANGED_ELSEWHERE,
      "%1 は他のﾌﾟﾛｸﾞﾗﾑによって変更されています。\r\n上書きしますか?"},
     {AFX_IDP_FAILED_INVALID_FORMAT, "予期しないﾌｧｲﾙ形式です。"},
+    {AFX_IDP_UNSAVABLE_TEXT, "次の文字は保存できません: "},
     {AFX_IDP_FILE_NONE + 0, "ｴﾗｰはありませんでした。"},
     {AFX_IDP_FILE_NONE + 1, "%1 へのｱｸｾｽ中に不明なｴﾗｰが発生しました。"},
     {AFX_IDP_FILE_NONE + 2, "%1 が見つかりませんでした。"},

@@ -42,5 +42,6 @@ enum : UINT {
     AFX_IDP_UNREG_DONE = 61707,
     AFX_IDP_FILE_CHANGED_ELSEWHERE = 61709,
     AFX_IDP_FAILED_INVALID_FORMAT = 61728,
-    AFX_IDP_FILE_NONE = 61856,  // + CFileException cause, 0 to 14
+    AFX_IDP_UNSAVABLE_TEXT = 61740,  // followed by the characters, in Unicode
+    AFX_IDP_FILE_NONE = 61856,       // + CFileException cause, 0 to 14
 };

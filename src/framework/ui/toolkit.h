@@ -4,6 +4,7 @@
 // bytes; paths are the file system's own bytes.
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "framework/base/CString.h"
@@ -41,6 +42,8 @@ enum : DWORD {
 
 struct MessageBoxRequest {
     CString strText;
+    // Shown right after strText: characters that no code page 932 text can carry (UTF-8).
+    std::string strUnicodeTail;
     CString strCaption;
     UINT nType = MB_OK;  // buttons | icon
 };

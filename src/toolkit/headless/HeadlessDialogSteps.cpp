@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "framework/base/CodePage.h"
 #include "framework/ui/CDialog.h"
@@ -87,30 +88,42 @@ void HeadlessToolkit::EndModalLoop(CWnd& wnd) {
 }
 
 void HeadlessToolkit::TypeText(const char* pszUtf8) {
-    TypeText(CodePage::FromUtf8(pszUtf8));
+    std::string strUnsavable;
+    const CString strText = CodePage::FromUtf8(pszUtf8, strUnsavable);
+    TypeText(strText, std::move(strUnsavable));
 }
 
 void HeadlessToolkit::TypeText(const CString& strText) {
+    TypeText(strText, std::string());
+}
+
+void HeadlessToolkit::TypeText(const CString& strText, std::string strUnsavable) {
     const std::string strStep = "typing " + Quoted(strText);
-    QueueInput(strStep, [this, strText, strStep] {
+    QueueInput(strStep, [this, strText, strUnsavable, strStep] {
         CDialog& dialog = ActiveDialog(*this, strStep);
         UsableEdit(dialog, CWnd::GetFocus(), strStep + " into the focused control")
-            .OnUserEdit(strText);
+            .OnUserEdit(strText, strUnsavable);
     });
 }
 
 void HeadlessToolkit::TypeTextInto(int nID, const char* pszUtf8) {
-    TypeTextInto(nID, CodePage::FromUtf8(pszUtf8));
+    std::string strUnsavable;
+    const CString strText = CodePage::FromUtf8(pszUtf8, strUnsavable);
+    TypeTextInto(nID, strText, std::move(strUnsavable));
 }
 
 void HeadlessToolkit::TypeTextInto(int nID, const CString& strText) {
+    TypeTextInto(nID, strText, std::string());
+}
+
+void HeadlessToolkit::TypeTextInto(int nID, const CString& strText, std::string strUnsavable) {
     const std::string strStep =
         "typing " + Quoted(strText) + " into control " + std::to_string(nID);
-    QueueInput(strStep, [this, nID, strText, strStep] {
+    QueueInput(strStep, [this, nID, strText, strUnsavable, strStep] {
         CDialog& dialog = ActiveDialog(*this, strStep);
         CEdit& edit = UsableEdit(dialog, dialog.GetDlgItem(nID), strStep);
         edit.SetFocus();
-        edit.OnUserEdit(strText);
+        edit.OnUserEdit(strText, strUnsavable);
     });
 }
 

@@ -8,8 +8,8 @@
 namespace {
 
 std::string Describe(const MessageBoxRequest& request) {
-    return "message box \"" + CodePage::ToUtf8(request.strText) + "\" (caption \"" +
-           CodePage::ToUtf8(request.strCaption) + "\")";
+    return "message box \"" + CodePage::ToUtf8(request.strText) + request.strUnicodeTail +
+           "\" (caption \"" + CodePage::ToUtf8(request.strCaption) + "\")";
 }
 
 std::string Describe(const FileDialogRequest& request) {

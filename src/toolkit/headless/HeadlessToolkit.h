@@ -75,6 +75,8 @@ class HeadlessToolkit : public Toolkit {
     // Each fails loudly when no dialog is open or the control it needs is missing, hidden or
     // disabled. Texts are UTF-8 literals or code page 932 bytes.
     // Types into the focused edit control, replacing its text as a user does after select-all.
+    // Characters of a UTF-8 text that the code page lacks arrive as '?', and the edit hears
+    // which they were, as from a real widget.
     void TypeText(const char* pszUtf8);
     void TypeText(const CString& strText);
     // Clicks into the edit control (it takes the focus) and types the text.
@@ -227,6 +229,9 @@ class HeadlessToolkit : public Toolkit {
     UINT TrackPopupMenu(CMenu& menu, UINT nFlags, int x, int y, CWnd& owner) override;
 
   private:
+    void TypeText(const CString& strText, std::string strUnsavable);
+    void TypeTextInto(int nID, const CString& strText, std::string strUnsavable);
+
     struct Step {
         enum Kind {
             answerBox,

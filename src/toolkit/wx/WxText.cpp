@@ -9,8 +9,13 @@ wxString FromText(const CString& text) {
 }
 
 CString ToText(const wxString& text) {
+    std::string unconvertible;
+    return ToText(text, unconvertible);
+}
+
+CString ToText(const wxString& text, std::string& unconvertible) {
     const wxScopedCharBuffer utf8 = text.utf8_str();
-    return CodePage::FromUtf8(std::string_view(utf8.data(), utf8.length()));
+    return CodePage::FromUtf8(std::string_view(utf8.data(), utf8.length()), unconvertible);
 }
 
 wxString FromPath(const CString& path) {

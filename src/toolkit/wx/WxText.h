@@ -5,6 +5,8 @@
 
 // Our headers go before wx's: wx defines TRUE and FALSE as macros, which would break the
 // framework's own constants of those names declared after them.
+#include <string>
+
 #include "framework/base/CString.h"
 
 #include <wx/string.h>
@@ -17,6 +19,8 @@ wxString FromText(const CString& text);
 
 // A widget's text as code page 932 bytes; what the code page lacks becomes '?'.
 CString ToText(const wxString& text);
+// The same, naming in unconvertible (UTF-8, each once, in order) what became '?'.
+CString ToText(const wxString& text, std::string& unconvertible);
 
 // A path in the file system's bytes; bytes that are not UTF-8 show as '?'.
 wxString FromPath(const CString& path);

@@ -374,8 +374,9 @@ UINT WxToolkit::TrackPopupMenu(CMenu& menu, UINT nFlags, int x, int y, CWnd& own
 // --- common dialogs ----------------------------------------------------------------------------
 
 int WxToolkit::MessageBox(const MessageBoxRequest& request) {
-    wxMessageDialog box(nullptr, WxText::FromText(request.strText),
-                        WxText::FromText(request.strCaption), MessageBoxStyle(request.nType));
+    wxMessageDialog box(
+        nullptr, WxText::FromText(request.strText) + wxString::FromUTF8(request.strUnicodeTail),
+        WxText::FromText(request.strCaption), MessageBoxStyle(request.nType));
     return Answer(WxMessageBoxLook::ShowModal(box), request.nType);
 }
 

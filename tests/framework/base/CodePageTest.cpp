@@ -57,6 +57,25 @@ TEST(CodePageTest, WhatTheCodePageLacksBecomesTheDefaultCharacter) {
     }
 }
 
+TEST(CodePageTest, NamesWhatBecameTheDefaultCharacterOnceEachInOrder) {
+    const struct {
+        const char* utf8;
+        const char* expected;
+        const char* unconvertible;
+    } cases[] = {
+        {"Caf\xC3\xA9한국한é", "Caf?????", "\xC3\xA9한국"},
+        {"a\xF0\x9F\x98\x80山", "a?\x8E\x52", "\xF0\x9F\x98\x80"},
+        {"a\xFF\xFE", "a??", "\xEF\xBF\xBD"},  // broken UTF-8 cannot be named itself
+        {"山田 ?", "\x8E\x52\x93\x63 ?", ""},  // a '?' typed as such is no loss
+    };
+    for (const auto& c : cases) {
+        std::string unconvertible = "left from before";
+        EXPECT_EQ(Hex(CodePage::FromUtf8(c.utf8, unconvertible)), Hex(std::string_view(c.expected)))
+            << c.utf8;
+        EXPECT_EQ(unconvertible, c.unconvertible) << c.utf8;
+    }
+}
+
 TEST(CodePageTest, BytesThatAreNotTheCodePageShowAsReplacementAndTheRestConverts) {
     const std::string kMark = "\xEF\xBF\xBD";
     const struct {

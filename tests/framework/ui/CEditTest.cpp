@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "support/Cp932.h"
@@ -48,26 +49,51 @@ BEGIN_MESSAGE_MAP(ChangeCountingParent, CWnd)
 ON_EN_CHANGE(7, OnChange)
 END_MESSAGE_MAP()
 
-TEST(CEditTest, TheUsersTextIsStoredAsGivenAndTheParentHearsOfEachChange) {
-    TextWatchingToolkit toolkit;
-    AfxSetToolkit(&toolkit);
-    ChangeCountingParent parent;
-    ASSERT_TRUE(parent.CreateEx(0, "", "", WS_POPUP, CRect(0, 0, 100, 100), nullptr, 0));
-    CEdit edit;
-    ASSERT_TRUE(edit.Create(WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 50, 20), &parent, 7));
+// An edit control, id 7, in a parent that counts its changes.
+class CEditTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        AfxSetToolkit(&m_toolkit);
+        ASSERT_TRUE(m_parent.CreateEx(0, "", "", WS_POPUP, CRect(0, 0, 100, 100), nullptr, 0));
+        ASSERT_TRUE(m_edit.Create(WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 50, 20), &m_parent, 7));
+    }
+    void TearDown() override {
+        m_edit.DestroyWindow();
+        m_parent.DestroyWindow();
+        AfxSetToolkit(nullptr);
+    }
 
-    edit.SetWindowText(Cp932("山田"));
-    edit.OnUserEdit(CString("\xED\x40"));
-    edit.OnUserEdit(CString("\xED\x40"));
-    edit.OnUserEdit(CString());
+    TextWatchingToolkit m_toolkit;
+    ChangeCountingParent m_parent;
+    CEdit m_edit;
+};
 
-    EXPECT_EQ(edit.GetWindowText(), CString()) << "the user cleared it";
-    EXPECT_EQ(parent.m_nChanges, 2) << "typing the same text again is no change";
-    EXPECT_EQ(toolkit.m_fromUser, (std::vector<BOOL>{FALSE, TRUE, TRUE}));
-    EXPECT_FALSE(edit.IsStoringUserEdit());
-    edit.DestroyWindow();
-    parent.DestroyWindow();
-    AfxSetToolkit(nullptr);
+TEST_F(CEditTest, TheUsersTextIsStoredAsGivenAndTheParentHearsOfEachChange) {
+    m_edit.SetWindowText(Cp932("山田"));
+    m_edit.OnUserEdit(CString("\xED\x40"));
+    m_edit.OnUserEdit(CString("\xED\x40"));
+    m_edit.OnUserEdit(CString());
+
+    EXPECT_EQ(m_edit.GetWindowText(), CString()) << "the user cleared it";
+    EXPECT_EQ(m_parent.m_nChanges, 2) << "typing the same text again is no change";
+    EXPECT_EQ(m_toolkit.m_fromUser, (std::vector<BOOL>{FALSE, TRUE, TRUE}));
+    EXPECT_FALSE(m_edit.IsStoringUserEdit());
+}
+
+TEST_F(CEditTest, WhatTheCodePageLackedBelongsToTheTextTheUserTyped) {
+    std::vector<std::string> lacking;
+    m_edit.OnUserEdit(CString("Caf?"), "é");  // the user typed Café
+    lacking.push_back(m_edit.GetUnsavableText());
+    m_edit.SetWindowText(CString("Caf?"));  // the program puts the same text back
+    lacking.push_back(m_edit.GetUnsavableText());
+    m_edit.OnUserEdit(CString("Caf?"));  // the user typed the '?' as such
+    lacking.push_back(m_edit.GetUnsavableText());
+    m_edit.OnUserEdit(CString("??"), "한국");
+    m_edit.SetWindowText(Cp932("山田"));  // the program sets another text
+    lacking.push_back(m_edit.GetUnsavableText());
+
+    EXPECT_EQ(lacking, (std::vector<std::string>{"é", "é", "", ""}));
+    EXPECT_EQ(m_parent.m_nChanges, 2) << "only a new text is a change";
 }
 
 }  // namespace

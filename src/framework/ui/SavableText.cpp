@@ -1,0 +1,18 @@
+#include "framework/ui/SavableText.h"
+
+#include "framework/base/StringTable.h"
+#include "framework/ui/AfxMessageBox.h"
+#include "framework/ui/CEdit.h"
+
+BOOL AfxCheckSavable(std::initializer_list<CEdit*> edits) {
+    for (CEdit* pEdit : edits) {
+        const std::string strUnsavable = pEdit->GetUnsavableText();
+        if (!strUnsavable.empty()) {
+            AfxMessageBox(AfxLoadString(AFX_IDP_UNSAVABLE_TEXT), MB_OK | MB_ICONEXCLAMATION, 0,
+                          strUnsavable);
+            pEdit->SetFocus();
+            return FALSE;
+        }
+    }
+    return TRUE;
+}

@@ -1,0 +1,12 @@
+#pragma once
+#include <initializer_list>
+
+#include "framework/base/types.h"
+
+class CEdit;
+
+// Refuses what the user typed that code page 932 cannot hold, so that no character turns
+// into '?' without a word. The first of the edits (in the order given) holding such
+// characters names them in a message box with the exclamation mark and gets the focus; the
+// result is then FALSE. TRUE when every edit holds all that was typed into it.
+BOOL AfxCheckSavable(std::initializer_list<CEdit*> edits);
