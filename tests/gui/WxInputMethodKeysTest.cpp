@@ -129,6 +129,10 @@ Outcome Press(const DialogUnderTest& under, bool bComposing, const std::string& 
     WhileOpen steps(
         [&](CWnd& open) {
             wxWindow& window = Shown(&open);
+            // The X server refuses the keyboard to a window it has not mapped yet.
+            ASSERT_TRUE(WaitFor([&] { return gtk_widget_get_mapped(window.GetHandle()) != FALSE; }))
+                << "the dialog did not come up";
+            gdk_display_sync(gdk_display_get_default());
             const unsigned long nXid =
                 gdk_x11_window_get_xid(gtk_widget_get_window(window.GetHandle()));
             Desktop::Xdotool({"windowfocus", "--sync", std::to_string(nXid)});
