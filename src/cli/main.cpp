@@ -38,10 +38,20 @@ int Fail(const ReportingToolkit& toolkit) {
     return 1;
 }
 
+// The records are the document's to delete when it closes; a book the tool opened without the
+// program's template closes here.
+struct BookCloser {
+    void operator()(CZokelDoc* pDoc) const {
+        pDoc->m_records.DeleteAll();
+        delete pDoc;
+    }
+};
+using OpenedBook = std::unique_ptr<CZokelDoc, BookCloser>;
+
 // The book read by the document's own open flow, without the window and its list, which a
 // dump or a copy never shows; null when it could not be read.
-std::unique_ptr<CZokelDoc> OpenBook(const char* path) {
-    auto doc = std::make_unique<CZokelDoc>();
+OpenedBook OpenBook(const char* path) {
+    OpenedBook doc(new CZokelDoc);
     if (!doc->OnOpenDocument(PathName::MakeFull(CString(path))))
         return nullptr;
     return doc;
@@ -123,7 +133,7 @@ int Run(CZokelApp& app, ReportingToolkit& toolkit, const std::vector<const char*
         return Dump(toolkit, args[1]);
     }
     if (args.size() == 3 && std::strcmp(args[0], "copy") == 0) {
-        const std::unique_ptr<CZokelDoc> doc = OpenBook(args[1]);
+        const OpenedBook doc = OpenBook(args[1]);
         if (doc == nullptr || !doc->DoSave(CString(args[2])))
             return Fail(toolkit);
         return 0;

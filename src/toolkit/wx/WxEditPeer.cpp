@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "toolkit/wx/WxEntryBuffer.h"
+#include "toolkit/wx/WxEntryInputMethod.h"
 #include "toolkit/wx/WxText.h"
 
 #include <wx/textctrl.h>
@@ -29,6 +30,7 @@ WxEditPeer::WxEditPeer(CEdit& edit) : WxWindowPeer(edit), m_edit(edit) {
     MakeOneLineField(*pText);
     pText->SetFont(ControlFont());
     Attach(pText);
+    WxEntryInputMethod::Watch(*pText);
     pText->Bind(wxEVT_TEXT, &WxEditPeer::OnTyped, this);
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/ui/MessagePump.h"
 #include "framework/ui/Resources.h"
+#include "toolkit/wx/WxEntryInputMethod.h"
 #include "toolkit/wx/WxImages.h"
 #include "toolkit/wx/WxKeys.h"
 #include "toolkit/wx/WxMenuKeys.h"
@@ -73,6 +74,16 @@ void WxTopLevelPeer::OnCharHook(wxKeyEvent& event) {
         event.Skip();
         return;
     }
+    wxWindow* pFocus = wxWindow::FindFocus();
+    if (WxEntryInputMethod::Consumes(pFocus, event)) {
+        return;  // the input method's own key: it commits, cancels or edits a composition
+    }
+    if (WxEntryInputMethod::IsComposing(pFocus)) {
+        // A key the input method passed on mid-composition is the entry's, not a command.
+        event.Skip();
+        MarkKeyWithWidget();
+        return;
+    }
     const UINT nVirtKey = WxKeys::VirtualKey(event.GetKeyCode());
     if (nVirtKey == 0) {
         event.Skip();  // input methods and keys the framework has no name for
@@ -100,9 +111,13 @@ void WxTopLevelPeer::OnCharHook(wxKeyEvent& event) {
     }
     event.Skip();
     if (PeerOf(pTop) == this) {
-        m_bKeyWithWidget = true;
-        CallAfter([this] { m_bKeyWithWidget = false; });
+        MarkKeyWithWidget();
     }
+}
+
+void WxTopLevelPeer::MarkKeyWithWidget() {
+    m_bKeyWithWidget = true;
+    CallAfter([this] { m_bKeyWithWidget = false; });
 }
 
 // The close box is the framework's to answer: the window goes when the framework destroys it.

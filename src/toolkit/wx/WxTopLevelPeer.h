@@ -3,7 +3,8 @@
 // icons, the close box and the keyboard. Every key goes to the framework first, where the
 // frame translates its accelerators and a dialog its Tab, Enter and Escape; only a key the
 // framework left alone reaches the widget that wants it (an edit control typing) or the menu
-// bar (Alt with a letter, F10). A key to an open menu is the menu's alone.
+// bar (Alt with a letter, F10). A key to an open menu is the menu's alone. Ahead of them all
+// comes the input method of the focused edit box: while it composes, its keys are its own.
 #include "toolkit/wx/WxWindowPeer.h"
 
 #include <wx/toplevel.h>
@@ -26,6 +27,8 @@ class WxTopLevelPeer : public WxWindowPeer {
   private:
     void ApplyIcons();
     void OnCharHook(wxKeyEvent& event);
+    // The key goes on to the focused widget: wx's accelerators for it are no commands.
+    void MarkKeyWithWidget();
     void OnCloseBox(wxCloseEvent& event);
     void OnResized(wxSizeEvent& event);
     void OnMoved(wxMoveEvent& event);

@@ -152,20 +152,37 @@ double FastestOf(Work&& work) {
     return dBest;
 }
 
-// Eight times the text must cost about eight times the time (a copy of everything read so far
-// at each line or block would make it sixty-four). The text itself is parsed and written,
-// since a file of 8 MB is above what the store loads; the store's own load is measured on
-// files below that limit, 1 MiB against 128 KiB.
+// Eight times the text must cost about what the text once costs eight times over (a copy of
+// everything read so far at each line or block would make it eight times that, and more). The
+// eight small runs keep their results, so that both sides touch as much fresh memory; the big
+// side still reads records that no longer fit the processor's caches, which costs up to four
+// times on a busy machine. The text itself is parsed and written, since a file of 8 MB is above
+// what the store loads; the store's own load is measured on files below that limit, 1 MiB against
+// 128 KiB.
 TEST_F(CSettingsStoreTest, ReadingAndWritingTakeTimeInProportionToTheText) {
-    constexpr double kMostRatio = 24;
+    constexpr double kMostRatio = 6;
+    // The load of eight times the file, against the same file once (a quadratic one: 64).
+    constexpr double kMostLoadRatio = 24;
+    constexpr int kTimes = 8;
     const std::string small = BigSettingsText(1000 * 1000);
-    const std::string big = BigSettingsText(8 * 1000 * 1000);
-    std::vector<SettingsText::Section> sections;
-    const double dParseSmall = FastestOf([&] { sections = SettingsText::Parse(small); });
-    EXPECT_EQ(sections.size(), 5001u);
-    const double dWriteSmall = FastestOf([&] { SettingsText::Write(sections); });
-    const double dParseBig = FastestOf([&] { sections = SettingsText::Parse(big); });
-    const double dWriteBig = FastestOf([&] { SettingsText::Write(sections); });
+    const std::string big = BigSettingsText(kTimes * 1000 * 1000);
+    const std::vector<SettingsText::Section> smallSections = SettingsText::Parse(small);
+    EXPECT_EQ(smallSections.size(), 5001u);
+    const std::vector<SettingsText::Section> bigSections = SettingsText::Parse(big);
+    const double dParseSmall = FastestOf([&] {
+        std::vector<std::vector<SettingsText::Section>> results;
+        for (int i = 0; i < kTimes; ++i) {
+            results.push_back(SettingsText::Parse(small));
+        }
+    });
+    const double dWriteSmall = FastestOf([&] {
+        std::vector<std::string> results;
+        for (int i = 0; i < kTimes; ++i) {
+            results.push_back(SettingsText::Write(smallSections));
+        }
+    });
+    const double dParseBig = FastestOf([&] { SettingsText::Parse(big); });
+    const double dWriteBig = FastestOf([&] { SettingsText::Write(bigSections); });
     EXPECT_LT(dParseBig, kMostRatio * dParseSmall) << dParseSmall << " s, then " << dParseBig;
     EXPECT_LT(dWriteBig, kMostRatio * dWriteSmall) << dWriteSmall << " s, then " << dWriteBig;
 
@@ -180,7 +197,7 @@ TEST_F(CSettingsStoreTest, ReadingAndWritingTakeTimeInProportionToTheText) {
     };
     const double dLoadSmall = timeLoad(128 * 1024);
     const double dLoadBig = timeLoad(CSettingsStore::kMaxFileBytes);
-    EXPECT_LT(dLoadBig, kMostRatio * dLoadSmall) << dLoadSmall << " s, then " << dLoadBig;
+    EXPECT_LT(dLoadBig, kMostLoadRatio * dLoadSmall) << dLoadSmall << " s, then " << dLoadBig;
 }
 
 }  // namespace

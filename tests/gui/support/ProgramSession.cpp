@@ -85,8 +85,7 @@ std::string Desktop::WaitForWindow(const std::string& strTitle) const {
 bool Desktop::WaitUntilGone(const std::string& strId) const {
     const auto deadline = Clock::now() + std::chrono::seconds(15);
     do {
-        const auto windows = VisibleWindows();
-        if (std::find(windows.begin(), windows.end(), strId) == windows.end()) {
+        if (!IsVisible(strId)) {
             return true;
         }
         Pause(100);
@@ -105,6 +104,22 @@ std::vector<std::string> Desktop::VisibleTitles() {
 void Desktop::Focus(const std::string& strId) const {
     Xdotool({"windowfocus", "--sync", strId});
     Pause(200);
+}
+
+bool Desktop::IsVisible(const std::string& strId) {
+    const auto windows = VisibleWindows();
+    return std::find(windows.begin(), windows.end(), strId) != windows.end();
+}
+
+void Desktop::Click(const std::string& strId, int nX, int nY) const {
+    // Not --sync: it waits for the pointer to move, forever when it is already there. The
+    // server takes the move before the button all the same. The button is held as long as a
+    // hand holds it.
+    Xdotool(
+        {"mousemove", "--window", strId, std::to_string(nX), std::to_string(nY), "mousedown", "1"});
+    Pause(100);
+    Xdotool({"mouseup", "1"});
+    Pause(300);
 }
 
 void Desktop::Keys(std::vector<std::string> keys) const {

@@ -30,8 +30,13 @@ class Desktop {
     // The titles of the program's visible windows.
     static std::vector<std::string> VisibleTitles();
 
+    // Whether the window is on the screen now.
+    static bool IsVisible(const std::string& strId);
+
     // Gives the window the keyboard focus, as a click on it would.
     void Focus(const std::string& strId) const;
+    // A click with the left button at a point of the window, in its own pixels.
+    void Click(const std::string& strId, int nX, int nY) const;
     void Keys(std::vector<std::string> keys) const;
     // Types the text key by key; xdotool lends a spare key code to each character the keyboard
     // map lacks (all the Japanese ones), so no input method is needed.
@@ -41,9 +46,10 @@ class Desktop {
     void Picture(const std::string& strName);
 
     static void Pause(int nMilliseconds);
+    // Runs xdotool with these arguments; a failure fails the test.
+    static void Xdotool(std::vector<std::string> args);
 
   private:
-    static void Xdotool(std::vector<std::string> args);
     static std::vector<std::string> VisibleWindows();
     static std::string TitleOf(const std::string& strId);
 
