@@ -21,26 +21,33 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "gui/support/BookFile.h"
 #include "gui/support/ProgramSession.h"
 
 namespace {
 
+// The window's width and height in pixels.
+std::pair<int, int> SizeOf(const std::string& strWindow) {
+    std::istringstream geometry(
+        RunProgram({"xdotool", "getwindowgeometry", "--shell", strWindow}).strOut);
+    std::pair<int, int> size;
+    for (std::string strLine; std::getline(geometry, strLine);) {
+        if (strLine.rfind("WIDTH=", 0) == 0) {
+            size.first = std::stoi(strLine.substr(6));
+        } else if (strLine.rfind("HEIGHT=", 0) == 0) {
+            size.second = std::stoi(strLine.substr(7));
+        }
+    }
+    return size;
+}
+
 // The entry dialog's O K button, in the dialog's own pixels: its centre in dialog units
 // (63 + 37 / 2, 131 + 14 / 2) of the dialog's 231 by 150, scaled to the window's size.
 void ClickOk(Desktop& desktop, const std::string& strDialog) {
-    std::istringstream geometry(
-        RunProgram({"xdotool", "getwindowgeometry", "--shell", strDialog}).strOut);
-    int nWidth = 0;
-    int nHeight = 0;
-    for (std::string strLine; std::getline(geometry, strLine);) {
-        if (strLine.rfind("WIDTH=", 0) == 0) {
-            nWidth = std::stoi(strLine.substr(6));
-        } else if (strLine.rfind("HEIGHT=", 0) == 0) {
-            nHeight = std::stoi(strLine.substr(7));
-        }
-    }
+    const auto [nWidth, nHeight] = SizeOf(strDialog);
     ASSERT_GT(nWidth, 0) << "no size for the entry dialog";
     desktop.Click(strDialog, nWidth * 163 / 462, nHeight * 276 / 300);
 }
@@ -63,9 +70,19 @@ std::string Dump(const std::filesystem::path& book) {
     return RunProgram({ZOKEL_TOOL_PATH, "dump", book.string()}).strOut;
 }
 
-std::string Record(const char* pszName, const char* pszTel) {
-    return std::string("{\"name\":\"") + pszName + "\",\"tel\":\"" + pszTel +
-           "\",\"mobile\":\"\",\"zip\":\"\",\"address1\":\"\",\"address2\":\"\"}\n";
+std::string Record(const std::string& strName, const std::string& strTel,
+                   const std::string& strMobile = "", const std::string& strZip = "",
+                   const std::string& strAddress1 = "") {
+    return "{\"name\":\"" + strName + "\",\"tel\":\"" + strTel + "\",\"mobile\":\"" + strMobile +
+           "\",\"zip\":\"" + strZip + "\",\"address1\":\"" + strAddress1 +
+           "\",\"address2\":\"\"}\n";
+}
+
+// Person n (from 0) of a book that WriteNumberedBook wrote.
+std::string NumberedRecord(int n) {
+    const std::string strNumber = std::to_string(1000 + n);
+    return Record("山田 " + strNumber, "03-5555-" + strNumber, "090-1111-2222", "100-0001",
+                  "東京都千代田区");
 }
 
 // A D-Bus session and an ibus daemon with mozc as its engine, hiragana from the start; both
@@ -237,11 +254,19 @@ class EndToEndInputMethod : public ProgramSession {
         EXPECT_EQ(Dump(m_book), Record("山田", "03-1234-5678") + Record("田中", "06-1111-2222"));
     }
 
-    // mozc would take the File menu's letters for hiragana: off with it first.
-    void QuitWithMozcOff(const std::string& strMain) {
-        m_desktop.Focus(strMain);
-        Press({"Zenkaku_Hankaku"});
-        Quit(strMain);
+    // "個人情報(&E)", "修正・削除" on the selected person, then their 削除 button (Tab past the
+    // fields, O K and ｷｬﾝｾﾙ) and the question's OK.
+    void DeleteSelectedPerson(const std::string& strMain) {
+        ASSERT_NO_FATAL_FAILURE(ChooseFromMenu(strMain, "alt+e", 1, "Return", ""));
+        const std::string strDialog = m_desktop.WaitForWindow("個人情報");
+        ASSERT_FALSE(strDialog.empty()) << "no person was selected";
+        m_desktop.Focus(strDialog);
+        Press({"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Return"});
+        const std::string strQuestion = m_desktop.WaitForWindow("zokel");
+        ASSERT_FALSE(strQuestion.empty()) << "削除 did not ask";
+        m_desktop.Focus(strQuestion);
+        Press({"Return"});
+        ASSERT_TRUE(m_desktop.WaitUntilGone(strDialog)) << "削除 did not close the dialog";
     }
 
     std::filesystem::path m_book;
@@ -269,19 +294,68 @@ TEST_F(EndToEndInputMethod, MozcTypesNamesAndASearchTextThatFindsThePerson) {
     m_desktop.Picture("search-text");
     Press({"Return"});
     ASSERT_TRUE(m_desktop.WaitUntilGone(strSearch)) << "OK did not close the search dialog";
-    ChooseFromMenu(strMain, "alt+e", 1, "Return", "");
-    const std::string strDialog = m_desktop.WaitForWindow("個人情報");
-    ASSERT_FALSE(strDialog.empty()) << "the person searched for was not selected";
-    m_desktop.Focus(strDialog);
-    Press({"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Return"});
-    const std::string strQuestion = m_desktop.WaitForWindow("zokel");
-    ASSERT_FALSE(strQuestion.empty()) << "削除 did not ask";
-    m_desktop.Focus(strQuestion);
-    Press({"Return"});
-    ASSERT_TRUE(m_desktop.WaitUntilGone(strDialog));
+    ASSERT_NO_FATAL_FAILURE(DeleteSelectedPerson(strMain));
     Save(strMain, 1);
     EXPECT_EQ(Dump(m_book), Record("田中", "06-1111-2222")) << "the wrong person was found";
-    QuitWithMozcOff(strMain);
+    // The focus is back in the list, mozc still in hiragana: the File menu takes its letter.
+    Quit(strMain);
+}
+
+// The list takes no text, so mozc in hiragana takes none of its keys nor the menus' letters,
+// in the report layout and the layouts drawn by the program itself. In each layout (chosen
+// through "表示(&V)" by keyboard), after a click on the list, Home and Down select the second
+// person, whom "修正・削除" then deletes; "ﾂｰﾙ ﾊﾞｰ(&T)" by its letter hides and shows the
+// toolbar. Then mozc still types a name into the entry dialog, and "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)" ends the
+// program by its letter.
+TEST_F(EndToEndInputMethod, MozcLeavesTheListsKeysAndTheMenusLettersAlone) {
+    if (RanAsUserInNamespace()) {
+        return;
+    }
+    constexpr int kPeople = 300;
+    WriteNumberedBook(m_book.string(), kPeople);
+    const std::string strMain = StartWithMozc();
+    ASSERT_FALSE(strMain.empty()) << "the program did not open the book";
+    const struct {
+        const char* pszName;
+        int nDown;  // from "ﾂｰﾙ ﾊﾞｰ(&T)", the separator skipped
+        const char* pszPicture;
+    } layouts[] = {
+        {"レポート形式表示", 2, "report"}, {"アイコン表示", 3, "icon"}, {"リスト表示", 5, "list"}};
+    for (const auto& layout : layouts) {
+        SCOPED_TRACE(layout.pszName);
+        ASSERT_NO_FATAL_FAILURE(ChooseFromMenu(strMain, "alt+v", layout.nDown, "Return", ""));
+        const auto [nWidth, nHeight] = SizeOf(strMain);
+        m_desktop.Focus(strMain);
+        m_desktop.Click(strMain, nWidth / 2, nHeight / 2);
+        Press({"Home", "Down"});
+        m_desktop.Picture(std::string("second-selected-") + layout.pszPicture);
+        ASSERT_NO_FATAL_FAILURE(DeleteSelectedPerson(strMain));
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_NO_FATAL_FAILURE(ChooseFromMenu(strMain, "alt+v", 0, "t", ""))
+                << "the View menu did not take its letter";
+        }
+    }
+
+    const std::string strDialog = OpenEntryDialog(strMain);
+    ASSERT_FALSE(strDialog.empty()) << "the entry dialog did not open";
+    Type("yamada");
+    Press({"space", "Return"});
+    Press({"Return", "Return", "Return", "Return", "Return", "Return", "Return"});
+    ASSERT_TRUE(m_desktop.WaitUntilGone(strDialog)) << "Enter on O K did not close the dialog";
+    const size_t nLeft = kPeople - std::size(layouts) + 1;
+    Save(strMain, nLeft);
+    std::string strDump = Dump(m_book);
+    const std::string strTyped = Record("山田", "");
+    const size_t nTyped = strDump.find(strTyped);
+    ASSERT_NE(nTyped, std::string::npos) << "mozc typed no name after the list";
+    strDump.erase(nTyped, strTyped.size());
+    // The second person of each layout: 1001, then 1002, then 1003.
+    std::string strExpected = NumberedRecord(0);
+    for (int n = 1 + static_cast<int>(std::size(layouts)); n < kPeople; ++n) {
+        strExpected += NumberedRecord(n);
+    }
+    EXPECT_EQ(strDump, strExpected) << "Down did not select the second person";
+    ASSERT_NO_FATAL_FAILURE(Quit(strMain));
 }
 
 // Without its key snooper (as ibus runs for programs it lists, and as other input methods
@@ -294,7 +368,7 @@ TEST_F(EndToEndInputMethod, MozcWithoutTheKeySnooperTypesNames) {
     const std::string strMain = StartWithMozc();
     ASSERT_FALSE(strMain.empty()) << "the program did not open the book";
     ASSERT_NO_FATAL_FAILURE(RegisterTwoPeopleThroughMozc(strMain));
-    QuitWithMozcOff(strMain);
+    Quit(strMain);
 }
 
 // GTK's own method needs no daemon: Ctrl+Shift+U and the hex digits open a composition.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "toolkit/wx/WxListColours.h"
+#include "toolkit/wx/WxNoInputMethod.h"
 #include "toolkit/wx/WxText.h"
 
 #include <wx/control.h>
@@ -65,6 +66,8 @@ WxListIconDisplay::WxListIconDisplay(wxWindow* pParent, long nBorder, CListCtrl&
       m_list(list),
       m_input(input) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
+    // The list takes no text: its keys and the menus' letters are never an input method's.
+    WxNoInputMethod::Apply(*this);
     SetScrollRate(kScrollUnit, kScrollUnit);
     // Arrow keys belong to the framework (they move the selection), not to scrolling.
     DisableKeyboardScrolling();

@@ -5,6 +5,7 @@
 #include "toolkit/wx/WxListColours.h"
 #include "toolkit/wx/WxListImages.h"
 #include "toolkit/wx/WxMenuKeys.h"
+#include "toolkit/wx/WxNoInputMethod.h"
 #include "toolkit/wx/WxText.h"
 
 #include <wx/imaglist.h>
@@ -39,6 +40,8 @@ WxListReportDisplay::WxListReportDisplay(wxWindow* pParent, long nBorder, CListC
             m_pRows = pChild;
         }
     }
+    // The list takes no text: its keys and the menus' letters are never an input method's.
+    WxNoInputMethod::Apply(*this);
     m_pRows->Bind(wxEVT_MOTION, [this](wxMouseEvent& event) {
         m_input.SendMouseMoved();
         event.Skip();

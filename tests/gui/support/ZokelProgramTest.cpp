@@ -5,9 +5,6 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "data/CPersonRecord.h"
-#include "data/CZokelDoc.h"
-#include "framework/base/CodePage.h"
 #include "framework/ui/CListView.h"
 #include "gui/support/BookFile.h"
 #include "gui/support/WxLoop.h"
@@ -35,15 +32,7 @@ void ZokelProgramTest::TearDown() {
 
 std::string ZokelProgramTest::WriteBook(const std::string& strName, int nPeople) {
     const std::string strPath = m_strFolder + "/" + strName;
-    CZokelDoc doc;
-    for (int i = 0; i < nPeople; ++i) {
-        const std::string strNumber = std::to_string(1000 + i);
-        doc.m_records.Add(new CPersonRecord(CodePage::FromUtf8(("山田 " + strNumber).c_str()),
-                                            CString(("03-5555-" + strNumber).c_str()),
-                                            "090-1111-2222", "100-0001",
-                                            CodePage::FromUtf8("東京都千代田区"), ""));
-    }
-    SaveBookFile(doc, strPath);
+    WriteNumberedBook(strPath, nPeople);
     return strPath;
 }
 
