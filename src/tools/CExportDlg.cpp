@@ -127,9 +127,17 @@ void CExportDlg::OnOK() {
 void CExportDlg::OnBrowse() {
     CFolderBrowser browser(AfxResourceText("フォルダを選択してください"), CString(),
                            AfxGetMainWnd());
-    if (browser.Browse() == 1) {
-        UpdateData(TRUE);  // keeps what was typed as the file name
-        m_strFolder = browser.GetPath();
-        UpdateData(FALSE);
+    if (browser.Browse() != 1) {
+        return;
     }
+    if (!browser.GetUnsavableText().empty()) {
+        // With '?' in place of its characters the box would name another folder: it keeps
+        // what it had.
+        AfxReportUnsavable(browser.GetUnsavableText());
+        m_editFolder.SetFocus();
+        return;
+    }
+    UpdateData(TRUE);  // keeps what was typed as the file name
+    m_strFolder = browser.GetPath();
+    UpdateData(FALSE);
 }

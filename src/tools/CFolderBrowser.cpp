@@ -16,6 +16,6 @@ int CFolderBrowser::Browse() {
         return 0;
     }
     // The folder box holds text, as typed folders are.
-    m_strPath = CodePage::PathToText(strFolder);
+    m_strPath = CodePage::FromUtf8(strFolder.View(), m_strUnsavable);
     return 1;
 }

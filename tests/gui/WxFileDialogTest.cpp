@@ -8,11 +8,13 @@
 #include <set>
 #include <string>
 
+#include "framework/base/CodePage.h"
 #include "gui/support/DialogScript.h"
 #include "gui/support/GtkWidgets.h"
 #include "toolkit/wx/DefaultExtension.h"
 #include "toolkit/wx/WxAnyCaseFilters.h"
 #include "toolkit/wx/WxToolkit.h"
+#include "tools/CFolderBrowser.h"
 
 #include <gtk/gtk.h>
 #include <wx/filename.h>
@@ -287,3 +289,38 @@ TEST(WxOpenDialog, ListsBooksWhateverTheCaseOfTheirNames) {
 }
 
 }  // namespace
+
+// A folder chosen in GTK's real folder chooser whose name text cannot hold comes back with
+// those characters named, and '?' in their place in the text, never passed on unsaid.
+TEST(WxFolderChooser, AChosenFolderNamesTheCharactersTextCannotHold) {
+    std::string folder = testing::TempDir() + "zokel-folder-XXXXXX";
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    const std::string strKorean = folder + "/\xed\x95\x9c\xea\xb5\xad";  // 한국
+    ASSERT_TRUE(wxFileName::Mkdir(Utf8(strKorean)));
+    WxToolkit toolkit;
+    AfxSetToolkit(&toolkit);
+    bool bInFolder = false;
+    UntilDone choose([&] {
+        GtkWidget* pDialog = GtkWidgets::VisibleWindow("GtkFileChooserDialog");
+        if (pDialog == nullptr) {
+            return false;
+        }
+        // The chooser takes its folder in the background: the choice waits until it is there.
+        gchar* pszFolder = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(pDialog));
+        bInFolder = pszFolder != nullptr && strKorean == pszFolder;
+        g_free(pszFolder);
+        if (!bInFolder) {
+            gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(pDialog), strKorean.c_str());
+            return false;
+        }
+        gtk_dialog_response(GTK_DIALOG(pDialog), GTK_RESPONSE_ACCEPT);
+        return true;
+    });
+    CFolderBrowser browser(CodePage::FromUtf8("フォルダを選択してください"), CString(), nullptr);
+    EXPECT_EQ(browser.Browse(), 1);
+    AfxSetToolkit(nullptr);
+    EXPECT_TRUE(bInFolder);
+    EXPECT_EQ(browser.GetUnsavableText(), "한국");
+    EXPECT_EQ(CodePage::ToUtf8(browser.GetPath()), folder + "/??");
+    wxFileName::Rmdir(Utf8(folder), wxPATH_RMDIR_RECURSIVE);
+}

@@ -481,6 +481,33 @@ TEST_F(ExportTest, AChosenFolderLeavesTheTypedNameStillRefused) {
     EXPECT_TRUE(m_folder.FileNames().empty());
 }
 
+// A folder chosen in the browser whose name text cannot hold is named and refused: with '?'
+// in the box, the export would go to another folder.
+TEST_F(ExportTest, AChosenFolderTextCannotHoldIsNamedAndTheBoxKeepsWhatItHad) {
+    ShowBook({kYamada});
+    OpenExport();
+    m_toolkit.TypeTextInto(IDC_EXPORT_FOLDER, "typed");
+    m_toolkit.ClickButton(IDC_EXPORT_BROWSE);
+    m_toolkit.PickFolder(m_folder.GetPath() + CString("/\xed\x95\x9c\xea\xb5\xad"));  // 한국
+    m_toolkit.AnswerMessageBox(IDOK);
+    std::string strFolder;
+    int nFocus = 0;
+    m_toolkit.Inspect([&](CDialog& dialog) {
+        strFolder = Utf8(dialog.GetDlgItem(IDC_EXPORT_FOLDER)->GetWindowText());
+        nFocus = CWnd::GetFocus() != nullptr ? CWnd::GetFocus()->GetDlgCtrlID() : 0;
+    });
+    m_toolkit.ClickButton(IDCANCEL);
+    m_toolkit.Play();
+
+    ASSERT_EQ(m_toolkit.GetMessageBoxes().size(), 1u);
+    EXPECT_EQ(LastMessage(), "次の文字は保存できません: ");
+    EXPECT_EQ(LastOf(m_toolkit.GetMessageBoxes()).strUnicodeTail, "한국");
+    EXPECT_EQ(LastMessageType(), UINT{MB_OK | MB_ICONEXCLAMATION});
+    EXPECT_EQ(strFolder, "typed");
+    EXPECT_EQ(nFocus, IDC_EXPORT_FOLDER);
+    EXPECT_TRUE(m_toolkit.ScriptFinished());
+}
+
 TEST_F(ExportTest, TheBrowserFillsTheFolderBoxOnlyWhenAFolderIsChosen) {
     ShowBook({kYamada});
     OpenExport();

@@ -8,11 +8,15 @@ BOOL AfxCheckSavable(std::initializer_list<CEdit*> edits) {
     for (CEdit* pEdit : edits) {
         const std::string strUnsavable = pEdit->GetUnsavableText();
         if (!strUnsavable.empty()) {
-            AfxMessageBox(AfxLoadString(AFX_IDP_UNSAVABLE_TEXT), MB_OK | MB_ICONEXCLAMATION, 0,
-                          strUnsavable);
+            AfxReportUnsavable(strUnsavable);
             pEdit->SetFocus();
             return FALSE;
         }
     }
     return TRUE;
+}
+
+void AfxReportUnsavable(const std::string& strUnsavable) {
+    AfxMessageBox(AfxLoadString(AFX_IDP_UNSAVABLE_TEXT), MB_OK | MB_ICONEXCLAMATION, 0,
+                  strUnsavable);
 }
