@@ -5,10 +5,7 @@
 // text's first line only, a text far longer than GTK's own entry holds, kept byte for byte
 // when untouched and editable whole, and characters the book cannot hold refused by name.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,7 +13,6 @@
 #include <iterator>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/resource.h"
@@ -29,6 +25,7 @@
 #include "gui/support/DialogScript.h"
 #include "gui/support/WhileOpen.h"
 #include "gui/support/WxLoop.h"
+#include "gui/support/XInput.h"
 #include "gui/support/ZokelWindowTest.h"
 #include "support/TestMainFrame.h"
 #include "toolkit/wx/WxListPeer.h"
@@ -45,7 +42,6 @@
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
-#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
 namespace {
@@ -72,60 +68,8 @@ void ClickShown(wxWindow& button) {
     button.ProcessWindowEvent(click);
 }
 
-using Clock = std::chrono::steady_clock;
-
 wxTextCtrl& Entry(CWnd& dialog, int nID) {
     return dynamic_cast<wxTextCtrl&>(Shown(dialog.GetDlgItem(nID)));
-}
-
-// The events of the running loop, for a while.
-void Dispatch(int nMilliseconds) {
-    const auto end = Clock::now() + std::chrono::milliseconds(nMilliseconds);
-    while (Clock::now() < end) {
-        wxTheApp->Yield(true);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-}
-
-// Runs xdotool with the arguments while the program goes on handling its events (the keys
-// reach it through the X server meanwhile), then lets it take in what they did.
-void Xdotool(std::vector<std::string> args) {
-    args.insert(args.begin(), "xdotool");
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        std::vector<char*> argv;
-        for (std::string& arg : args) {
-            argv.push_back(arg.data());
-        }
-        argv.push_back(nullptr);
-        ::execvp(argv[0], argv.data());
-        ::_exit(127);
-    }
-    int nStatus = 0;
-    while (::waitpid(pid, &nStatus, WNOHANG) == 0) {
-        Dispatch(10);
-    }
-    EXPECT_TRUE(WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0) << "xdotool " << args[1];
-    Dispatch(300);
-}
-
-// Gives the dialog's X window the keyboard focus, as a click on it would, and the field
-// the focus inside it.
-void FocusField(CWnd& dialog, int nID) {
-    GdkWindow* pWindow = gtk_widget_get_window(Shown(&dialog).GetHandle());
-    Xdotool({"windowfocus", "--sync", std::to_string(GDK_WINDOW_XID(pWindow))});
-    dialog.GetDlgItem(nID)->SetFocus();
-    Dispatch(100);
-}
-
-void Keys(const std::vector<std::string>& keys) {
-    std::vector<std::string> args = {"key", "--delay", "50"};
-    args.insert(args.end(), keys.begin(), keys.end());
-    Xdotool(args);
-}
-
-void Type(const std::string& strUtf8) {
-    Xdotool({"type", "--delay", "50", "--", strUtf8});
 }
 
 std::string FileBytes(const std::filesystem::path& path) {
@@ -152,6 +96,18 @@ class WxPersonDialog : public ZokelWindowTest<> {
         m_app->m_pMainWnd->SendMessage(WM_COMMAND, nID, 0);
         RunLoopFor(m_toolkit, 200);
     }
+
+    // Gives the dialog's X window the keyboard focus, as a click on it would, and the field
+    // the focus inside it.
+    void FocusField(CWnd& dialog, int nID) {
+        m_input.Focus(Shown(&dialog));
+        dialog.GetDlgItem(nID)->SetFocus();
+        RunLoopFor(m_toolkit, 100);
+    }
+    void Keys(const std::vector<std::string>& keys) { m_input.Keys(keys); }
+    void Type(const std::string& strUtf8) { m_input.Do({XInput::TypeText(strUtf8)}); }
+
+    XInput m_input{m_toolkit};
 };
 
 TEST_F(WxPersonDialog, ShowsItsFieldsAndButtonsInTabOrderAndEnterMovesThroughThem) {
@@ -348,7 +304,7 @@ TEST_F(WxPersonDialog, CharactersTheBookCannotHoldAreNamedAndTheFieldKeepsTheFoc
             });
             ClickShown(Shown(open.GetDlgItem(IDC_PERSON_OK)));
         }
-        Dispatch(100);
+        RunLoopFor(m_toolkit, 100);
         bStillOpen = Shown(&open).IsShown();
         bFocusBack = CWnd::GetFocus() == open.GetDlgItem(IDC_NAME) &&
                      wxWindow::FindFocus() == &Entry(open, IDC_NAME);
