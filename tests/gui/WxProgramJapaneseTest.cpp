@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "gui/support/ProgramSession.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -61,31 +63,6 @@ void Stop(pid_t& pid) {
     pid = 0;
 }
 
-// What the program's own command prints, and its exit status.
-struct Output {
-    std::string strText;
-    int nStatus = -1;
-};
-
-Output Capture(const std::vector<std::string>& argv) {
-    int fds[2];
-    if (::pipe(fds) != 0) {
-        return {};
-    }
-    pid_t pid = Spawn(argv, {}, fds[1]);
-    ::close(fds[1]);
-    Output output;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) {
-        output.strText.append(buffer, static_cast<size_t>(n));
-    }
-    ::close(fds[0]);
-    int nWait = 0;
-    ::waitpid(pid, &nWait, 0);
-    output.nStatus = WIFEXITED(nWait) ? WEXITSTATUS(nWait) : -1;
-    return output;
-}
-
 class WxProgramJapanese : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -127,13 +104,13 @@ class WxProgramJapanese : public ::testing::Test {
 
     // What the accessibility bus shows of the program; with a role and name, that
     // accessible's action is done afterwards.
-    Output Accessibles(const std::string& strRole = "", const std::string& strName = "") {
+    RunResult Accessibles(const std::string& strRole = "", const std::string& strName = "") {
         std::vector<std::string> argv = {"/usr/bin/python3", ZOKEL_ATSPI_TREE, "zokel"};
         if (!strRole.empty()) {
             argv.push_back(strRole);
             argv.push_back(strName);
         }
-        return Capture(argv);
+        return RunProgram(argv);
     }
 
     // Waits until the program shows an accessible of the role and name ("push button",
@@ -142,14 +119,14 @@ class WxProgramJapanese : public ::testing::Test {
         const std::string strLine = "\t" + strRole + "\t" + strName + "\n";
         const auto deadline = Clock::now() + std::chrono::seconds(20);
         while (Clock::now() < deadline) {
-            const std::string strTree = Accessibles().strText;
+            const std::string strTree = Accessibles().strOut;
             if (strTree.find(strLine) != std::string::npos) {
                 return strTree;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
         }
         ADD_FAILURE() << "no " << strRole << " \"" << strName << "\" appeared:\n"
-                      << Accessibles().strText;
+                      << Accessibles().strOut;
         return "";
     }
 
