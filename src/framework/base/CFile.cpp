@@ -242,18 +242,6 @@ void CFile::SetOwner(uid_t owner, gid_t group) {
     }
 }
 
-void CFile::Rename(const CString& strOld, const CString& strNew) {
-    if (FileSystem::Current().Rename(strOld.GetString(), strNew.GetString()) != 0) {
-        CFileException::ThrowOsError(errno, strOld);
-    }
-}
-
-void CFile::Remove(const CString& strPath) {
-    if (FileSystem::Current().Unlink(strPath.GetString()) != 0) {
-        CFileException::ThrowOsError(errno, strPath);
-    }
-}
-
 void CFile::FlushDirectory(const CString& strDirPath) noexcept {
     FileSystem& fs = FileSystem::Current();
     const int fd = fs.Open(strDirPath.GetString(), O_RDONLY | O_DIRECTORY, 0);

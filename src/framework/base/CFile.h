@@ -77,8 +77,6 @@ class CFile : public CObject {
     int GetHandle() const noexcept { return m_fd; }
     const CString& GetFilePath() const noexcept { return m_strFileName; }
 
-    static void Rename(const CString& strOld, const CString& strNew);
-    static void Remove(const CString& strPath);
     // Makes a rename inside the folder durable. Failures are ignored: the rename is done.
     static void FlushDirectory(const CString& strDirPath) noexcept;
     // FALSE when the path cannot be examined.

@@ -16,7 +16,6 @@ class FileSystem {
         return OpenAt(AT_FDCWD, path, flags, mode);
     }
     int Stat(const char* path, struct stat* st) { return StatAt(AT_FDCWD, path, st, 0); }
-    int Rename(const char* from, const char* to) { return RenameAt(AT_FDCWD, from, AT_FDCWD, to); }
     int Unlink(const char* path) { return UnlinkAt(AT_FDCWD, path); }
 
     virtual int OpenAt(int dirfd, const char* path, int flags, mode_t mode);

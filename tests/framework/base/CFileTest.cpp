@@ -244,31 +244,6 @@ TEST_F(CFileTest, OpenReportsALockThatCannotBeTakenAndATruncationThatFails) {
     }
 }
 
-TEST_F(CFileTest, RenameAndRemoveThrowWithThePath) {
-    const CString from = PathOf("from.sc1");
-    const CString to = PathOf("to.sc1");
-    TempDir::WriteBytes(from.GetString(), Bytes({7}));
-    CFile::Rename(from, to);
-    EXPECT_EQ(TempDir::ReadBytes(to.GetString()), Bytes({7}));
-
-    try {
-        CFile::Rename(from, to);
-        ADD_FAILURE() << "a missing file was renamed";
-    } catch (const CFileException& e) {
-        EXPECT_EQ(e.m_cause, CFileException::fileNotFound);
-        EXPECT_EQ(e.m_strFileName, from);
-    }
-    CFile::Remove(to);
-    EXPECT_FALSE(std::filesystem::exists(to.GetString()));
-    try {
-        CFile::Remove(to);
-        ADD_FAILURE() << "a missing file was removed";
-    } catch (const CFileException& e) {
-        EXPECT_EQ(e.m_cause, CFileException::fileNotFound);
-        EXPECT_EQ(e.m_strFileName, to);
-    }
-}
-
 TEST_F(CFileTest, GetStatusDescribesAPathWithoutOpeningIt) {
     const CString path = PathOf("book.sc1");
     TempDir::WriteBytes(path.GetString(), Bytes({1, 2, 3, 4}));
