@@ -8,6 +8,7 @@
 #include "gui/support/DialogScript.h"
 #include "gui/support/Screenshot.h"
 #include "toolkit/wx/WxCommandIds.h"
+#include "toolkit/wx/WxGtkMenu.h"
 #include "toolkit/wx/WxImages.h"
 #include "toolkit/wx/WxWindowPeer.h"
 
@@ -95,9 +96,9 @@ bool ShowsCheck(const wxMenuItem& item) {
     return item.IsCheckable() && item.IsChecked();
 }
 
-// What wx does when the user opens a pop-up of the menu bar.
+// What a pop-up of the menu bar says when the user opens it, before GTK lays it out.
 void OpenPopup(wxFrame& frame, wxMenu& popup) {
-    wxMenuEvent opened(wxEVT_MENU_OPEN, 0, &popup);
+    wxMenuEvent opened(EVT_MENU_ABOUT_TO_SHOW, 0, &popup);
     opened.SetEventObject(&popup);
     frame.ProcessWindowEvent(opened);
 }

@@ -18,7 +18,6 @@ WxFramePeer::WxFramePeer(CWnd& wnd) : WxTopLevelPeer(wnd) {
     }
     pFrame->Bind(wxEVT_MENU, &WxFramePeer::OnMenuChosen, this);
     pFrame->Bind(EVT_MENU_ABOUT_TO_SHOW, &WxFramePeer::OnMenuAboutToShow, this);
-    pFrame->Bind(wxEVT_MENU_OPEN, &WxFramePeer::OnMenuOpened, this);
     pFrame->Bind(wxEVT_MENU_HIGHLIGHT, &WxFramePeer::OnMenuHighlighted, this);
     pFrame->Bind(wxEVT_MENU_CLOSE, &WxFramePeer::OnMenuClosed, this);
 }
@@ -61,7 +60,6 @@ void WxFramePeer::ApplyMenu() {
     }
     // The frame lets go of the bar it had without deleting it.
     m_menus.Forget();
-    m_prepared.clear();
     m_pShownMenu = bHasMenu ? pMenu : nullptr;
     GetFrame()->SetMenuBar(bHasMenu ? m_menus.CreateMenuBar(*pMenu) : nullptr);
     delete pBar;
@@ -79,23 +77,11 @@ void WxFramePeer::OnMenuChosen(wxCommandEvent& event) {
     Pump(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(nCommand), 0), 0);
 }
 
+// Every pop-up of the bar is a WxGtkMenu, which says so before GTK measures it.
 void WxFramePeer::OnMenuAboutToShow(wxMenuEvent& event) {
     event.Skip();
-    m_prepared.insert(event.GetMenu());
-    PreparePopup(event.GetMenu());
-}
-
-void WxFramePeer::OnMenuOpened(wxMenuEvent& event) {
-    event.Skip();
-    // A pop-up is prepared once per opening: on its way to the screen when GTK said so.
-    if (m_prepared.erase(event.GetMenu()) == 0) {
-        PreparePopup(event.GetMenu());
-    }
-}
-
-void WxFramePeer::PreparePopup(const wxMenu* pWxPopup) {
     int nIndex = 0;
-    if (CMenu* pPopup = m_menus.Find(pWxPopup, &nIndex)) {
+    if (CMenu* pPopup = m_menus.Find(event.GetMenu(), &nIndex)) {
         Pump(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(pPopup),
              MAKELPARAM(static_cast<WORD>(nIndex), FALSE));
     }
@@ -110,6 +96,5 @@ void WxFramePeer::OnMenuHighlighted(wxMenuEvent& event) {
 
 void WxFramePeer::OnMenuClosed(wxMenuEvent& event) {
     event.Skip();
-    m_prepared.erase(event.GetMenu());
     Pump(WM_MENUSELECT, MAKEWPARAM(0, MF_MENUCLOSED), 0);
 }

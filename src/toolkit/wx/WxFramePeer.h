@@ -4,8 +4,6 @@
 // lays them out. A pop-up about to open gets its update-UI (WM_INITMENUPOPUP) first, before
 // GTK measures it, so that items it gains then (the recent files) fit at once; a
 // highlighted item shows its prompt (WM_MENUSELECT), and the chosen item is WM_COMMAND.
-#include <set>
-
 #include "toolkit/wx/WxMenuMirror.h"
 #include "toolkit/wx/WxTopLevelPeer.h"
 
@@ -26,14 +24,9 @@ class WxFramePeer : public WxTopLevelPeer {
     void ApplyAcceptFiles();
     void OnMenuChosen(wxCommandEvent& event);
     void OnMenuAboutToShow(wxMenuEvent& event);
-    void OnMenuOpened(wxMenuEvent& event);
-    // WM_INITMENUPOPUP for the pop-up, when it is one of the menu's.
-    void PreparePopup(const wxMenu* pWxPopup);
     void OnMenuHighlighted(wxMenuEvent& event);
     void OnMenuClosed(wxMenuEvent& event);
 
     WxMenuMirror m_menus;
     CMenu* m_pShownMenu = nullptr;
-    // The pop-ups prepared on their way to the screen, until they are on it.
-    std::set<const wxMenu*> m_prepared;
 };
