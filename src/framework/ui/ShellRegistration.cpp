@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/base/CFile.h"
 #include "framework/base/CFileException.h"
 #include "framework/base/CodePage.h"
 #include "framework/base/FileSystem.h"
@@ -162,7 +163,30 @@ void MakeFolders(const CString& strFolder) {
     }
 }
 
-BOOL WriteWholeFile(const CString& strPath, std::string_view bytes) {
+// Whether the file holds exactly these bytes already, as after every start but the first.
+bool HoldsAlready(const CString& strPath, std::string_view bytes) {
+    CFile file;
+    if (!file.Open(strPath, CFile::modeRead | CFile::shareDenyNone)) {
+        return false;
+    }
+    try {
+        if (file.GetLength() != bytes.size()) {
+            return false;
+        }
+        std::string held(bytes.size(), '\0');
+        return file.Read(held.data(), static_cast<UINT>(held.size())) == held.size() &&
+               held == bytes;
+    } catch (const CFileException&) {
+        return false;
+    }
+}
+
+// Writes the file unless it holds the bytes already; bWritten is set when it was written.
+BOOL WriteWholeFile(const CString& strPath, std::string_view bytes, bool& bWritten) {
+    if (HoldsAlready(strPath, bytes)) {
+        return TRUE;
+    }
+    bWritten = true;
     MakeFolders(PathName::Folder(strPath));
     try {
         CSafeSaveFile file(strPath);
@@ -208,12 +232,15 @@ BOOL RemoveIfPresent(const CString& strPath) {
 
 BOOL RegisterShellFileTypes(const ShellRegistrationInfo& info) {
     const DesktopNames names(info);
-    if (!WriteWholeFile(names.MimePackage(), MimePackageText(info, names).View())) {
+    // A start that finds its registration in place writes nothing and refreshes nothing.
+    bool bWritten = false;
+    if (!WriteWholeFile(names.MimePackage(), MimePackageText(info, names).View(), bWritten)) {
         return FALSE;
     }
     CString strAppIconPath;
     for (const IconFile& icon : IconFiles(info, names)) {
-        if (!WriteWholeFile(icon.strPath, PngEncoder::Encode(*icon.pImage, icon.nScale))) {
+        if (!WriteWholeFile(icon.strPath, PngEncoder::Encode(*icon.pImage, icon.nScale),
+                            bWritten)) {
             return FALSE;
         }
         // The entry shows the program's icon at its first (largest) size.
@@ -222,10 +249,12 @@ BOOL RegisterShellFileTypes(const ShellRegistrationInfo& info) {
         }
     }
     if (!WriteWholeFile(names.DesktopEntry(),
-                        DesktopEntryFileText(info, names, strAppIconPath).View())) {
+                        DesktopEntryFileText(info, names, strAppIconPath).View(), bWritten)) {
         return FALSE;
     }
-    RefreshCaches(info, names);
+    if (bWritten) {
+        RefreshCaches(info, names);
+    }
     return TRUE;
 }
 
