@@ -3,6 +3,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -378,6 +379,37 @@ TEST_F(ShellRegistrationTest, RegisteringAtEveryStartLeavesTheSameFiles) {
 
     EXPECT_EQ(Snapshot(m_dataHome), first);  // same names and contents, no leftover temporaries
     EXPECT_EQ(first.size(), 2 + std::size(kIconFiles));
+}
+
+// Each file stays the very file it was (a rewrite would put a new one in its place), and one
+// that differs, like an entry another program changed, is written again.
+TEST_F(ShellRegistrationTest, AStartThatFindsTheRegistrationInPlaceRewritesOnlyWhatDiffers) {
+    ASSERT_TRUE(RegisterShellFileTypes(m_info));
+    const auto inodes = [&] {
+        std::map<std::string, ino_t> found;
+        for (const auto& entry : fs::recursive_directory_iterator(m_dataHome)) {
+            struct stat st;
+            if (entry.is_regular_file() && ::stat(entry.path().c_str(), &st) == 0) {
+                found[fs::relative(entry.path(), m_dataHome).string()] = st.st_ino;
+            }
+        }
+        return found;
+    };
+    const auto before = inodes();
+    const fs::path entry = m_dataHome / "applications/zokel.desktop";
+    const std::string strEntry = DesktopEntry();
+    std::ofstream(entry, std::ios::trunc) << "[Desktop Entry]\nExec=/usr/bin/false %f\n";
+    const ino_t entryInode = inodes().at("applications/zokel.desktop");
+
+    ASSERT_TRUE(RegisterShellFileTypes(m_info));
+
+    auto after = inodes();
+    EXPECT_NE(after.at("applications/zokel.desktop"), entryInode) << "the changed entry was kept";
+    EXPECT_EQ(DesktopEntry(), strEntry);
+    after.erase("applications/zokel.desktop");
+    auto unchanged = before;
+    unchanged.erase("applications/zokel.desktop");
+    EXPECT_EQ(after, unchanged) << "a file that held its bytes already was written again";
 }
 
 struct ProtectedFolderCase {
