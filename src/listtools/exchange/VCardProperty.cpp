@@ -87,6 +87,8 @@ void AddParameter(std::string_view parameter, VCardProperty& property) {
         property.charset = CharsetNamed(Unquoted(value));
     } else if (EqualsIgnoringCase(key, "ENCODING")) {
         property.encoding = EncodingNamed(Unquoted(value));
+    } else if (EqualsIgnoringCase(key, "VALUE")) {
+        property.bUri = EqualsIgnoringCase(Unquoted(value), "URI");
     } else if (EqualsIgnoringCase(key, "LABEL")) {
         property.label = Unquoted(value);
     }

@@ -208,8 +208,9 @@ void VCardReader::AddProperty(const VCardProperty& property) {
 
 void VCardReader::AddTelephone(const VCardProperty& property) {
     m_decoder.Unescape(m_decoder.Text(property, m_bFileIsUtf8), m_value);
-    std::string_view number = Trimmed(m_value);
-    if (number.size() >= 4 && EqualsIgnoringCase(number.substr(0, 4), "TEL:")) {
+    // A number as a URI is the number after "tel:"; as text it is the text, every byte of it.
+    std::string_view number = m_value;
+    if (property.bUri && number.size() >= 4 && EqualsIgnoringCase(number.substr(0, 4), "TEL:")) {
         number.remove_prefix(4);
     }
     if (number.empty()) {

@@ -98,6 +98,17 @@ TEST(ImportChangesTest, CsvValuesBeyondTheSixthColumnAreSaid) {
                                         "record 1 (Ann): column 9: value not imported: last"}));
 }
 
+TEST(ImportChangesTest, ControlCharactersDecodedFromQuotedPrintableBecomeQuestionMarks) {
+    const PeopleImport::Result result = PeopleImport::Read(
+        "BEGIN:VCARD\r\nVERSION:2.1\r\nN;ENCODING=QUOTED-PRINTABLE:A=00B=1B=09C;D\r\n"
+        "END:VCARD\r\n");
+    EXPECT_EQ(Readable(result.people),
+              (std::vector<PersonFields>{{"A?B?\tC D", "", "", "", "", ""}}));
+    EXPECT_EQ(EnglishLines(result),
+              (std::vector<std::string>{"record 1 (A?B?\tC D): name: characters code page 932 "
+                                        "cannot hold became \"?\": U+0000U+001B"}));
+}
+
 TEST(ImportChangesTest, AnUnnamedPersonIsNamedByNumberOnly) {
     const PeopleImport::Result result =
         PeopleImport::Read("BEGIN:VCARD\r\nVERSION:4.0\r\nTEL;TYPE=fax:03-1\r\nEND:VCARD\r\n");
