@@ -19,8 +19,8 @@
 
 #include "app/resource.h"
 #include "framework/base/CodePage.h"
-#include "framework/ui/CListCtrl.h"
-#include "framework/ui/CSafeSaveFile.h"
+#include "framework/ui/list/CListCtrl.h"
+#include "framework/base/CSafeSaveFile.h"
 #include "support/HeadlessMain.h"
 #include "support/ShownBook.h"
 #include "tools/CListExporter.h"

@@ -12,7 +12,7 @@
 
 #include "app/resource.h"
 #include "data/CPersonRecord.h"
-#include "framework/ui/CButton.h"
+#include "framework/ui/windows/CButton.h"
 #include "support/ShownBook.h"
 #include "toolkit/wx/WxListPeer.h"
 #include "toolkit/wx/WxToolkit.h"

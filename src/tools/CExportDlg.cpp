@@ -5,11 +5,11 @@
 #include "app/resource.h"
 #include "framework/base/CFile.h"
 #include "framework/base/CodePage.h"
-#include "framework/ui/AfxMessageBox.h"
-#include "framework/ui/CDataExchange.h"
-#include "framework/ui/Messages.h"
-#include "framework/ui/ResourceText.h"
-#include "framework/ui/SavableText.h"
+#include "framework/ui/windows/AfxMessageBox.h"
+#include "framework/ui/windows/CDataExchange.h"
+#include "framework/ui/commands/Messages.h"
+#include "framework/ui/resources/ResourceText.h"
+#include "framework/ui/windows/SavableText.h"
 #include "tools/CFolderBrowser.h"
 
 namespace {

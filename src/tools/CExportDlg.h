@@ -1,8 +1,8 @@
 #pragma once
 #include "framework/base/CString.h"
 #include "framework/base/types.h"
-#include "framework/ui/CDialog.h"
-#include "framework/ui/CEdit.h"
+#include "framework/ui/windows/CDialog.h"
+#include "framework/ui/windows/CEdit.h"
 
 // Asks for the export file's name and folder. It ends with IDOK only when both are given,
 // the name ends in ".csv" (in any case) and the user agreed to replace an existing file.

@@ -1,6 +1,6 @@
 #pragma once
 #include "framework/base/CString.h"
-#include "framework/ui/CSafeSaveFile.h"
+#include "framework/base/CSafeSaveFile.h"
 #include "tools/CsvWriter.h"
 
 // The export file, written a row at a time: the six column titles first, then each row's six

@@ -1,7 +1,7 @@
 #include "tools/CFolderBrowser.h"
 
 #include "framework/base/CodePage.h"
-#include "framework/ui/CWnd.h"
+#include "framework/ui/windows/CWnd.h"
 #include "framework/ui/toolkit.h"
 
 CFolderBrowser::CFolderBrowser(const CString& strTitle, const CString& strInitialFolder,

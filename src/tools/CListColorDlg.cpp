@@ -1,9 +1,9 @@
 #include "tools/CListColorDlg.h"
 
 #include "app/resource.h"
-#include "framework/ui/CListCtrl.h"
-#include "framework/ui/CStatic.h"
-#include "framework/ui/MessageMap.h"
+#include "framework/ui/list/CListCtrl.h"
+#include "framework/ui/windows/CStatic.h"
+#include "framework/ui/commands/MessageMap.h"
 #include "framework/ui/toolkit.h"
 #include "view/CZokelView.h"
 

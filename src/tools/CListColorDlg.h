@@ -2,8 +2,8 @@
 #include <array>
 
 #include "framework/base/types.h"
-#include "framework/ui/CDialog.h"
-#include "framework/ui/ColorRef.h"
+#include "framework/ui/windows/CDialog.h"
+#include "framework/ui/windows/ColorRef.h"
 
 class CZokelView;
 

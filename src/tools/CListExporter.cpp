@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "framework/ui/CListCtrl.h"
+#include "framework/ui/list/CListCtrl.h"
 #include "tools/CExportFile.h"
 
 namespace {

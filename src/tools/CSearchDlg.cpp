@@ -1,8 +1,8 @@
 #include "tools/CSearchDlg.h"
 
 #include "app/resource.h"
-#include "framework/ui/CDataExchange.h"
-#include "framework/ui/SavableText.h"
+#include "framework/ui/windows/CDataExchange.h"
+#include "framework/ui/windows/SavableText.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
 #include "framework/base/CString.h"
 #include "framework/base/types.h"
-#include "framework/ui/CButton.h"
-#include "framework/ui/CDialog.h"
-#include "framework/ui/CEdit.h"
+#include "framework/ui/windows/CButton.h"
+#include "framework/ui/windows/CDialog.h"
+#include "framework/ui/windows/CEdit.h"
 
 // Asks for the text to search for and the list column to compare it with: name (0),
 // telephone (1) or mobile (2). A new dialog is made for every search, so it starts on the

@@ -1,6 +1,6 @@
 // The list colour command of the record list.
 #include "data/CZokelDoc.h"
-#include "framework/ui/CListCtrl.h"
+#include "framework/ui/list/CListCtrl.h"
 #include "framework/ui/toolkit.h"
 #include "tools/CListColorDlg.h"
 #include "view/CZokelView.h"

@@ -1,8 +1,8 @@
 // The search command of the record list.
 #include "app/resource.h"
-#include "framework/ui/AfxMessageBox.h"
-#include "framework/ui/CListCtrl.h"
-#include "framework/ui/ResourceText.h"
+#include "framework/ui/windows/AfxMessageBox.h"
+#include "framework/ui/list/CListCtrl.h"
+#include "framework/ui/resources/ResourceText.h"
 #include "tools/CSearchDlg.h"
 #include "view/CZokelView.h"
 

@@ -13,7 +13,7 @@
 
 #include "app/resource.h"
 #include "app/resources/AppResources.h"
-#include "framework/ui/Messages.h"
+#include "framework/ui/commands/Messages.h"
 #include "gui/support/ProgramSession.h"
 #include "gui/support/WhileOpen.h"
 #include "gui/support/WxLoop.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/resource.h"
-#include "framework/ui/CDialog.h"
-#include "framework/ui/CStatic.h"
+#include "framework/ui/windows/CDialog.h"
+#include "framework/ui/windows/CStatic.h"
 #include "tools/CListColorDlg.h"
 #include "view/ZokelViewFixture.h"
 

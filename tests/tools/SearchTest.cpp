@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/resource.h"
-#include "framework/ui/CButton.h"
-#include "framework/ui/CDialog.h"
+#include "framework/ui/windows/CButton.h"
+#include "framework/ui/windows/CDialog.h"
 #include "support/Cp932.h"
 #include "view/ZokelViewFixture.h"
 

@@ -1,4 +1,4 @@
-#include "framework/ui/AfxMessageBox.h"
+#include "framework/ui/windows/AfxMessageBox.h"
 
 #include <gtest/gtest.h>
 

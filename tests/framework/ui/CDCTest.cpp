@@ -2,8 +2,8 @@
 // selected, the pen that lines start from, and the device's measures.
 #include <gtest/gtest.h>
 
-#include "framework/ui/CDC.h"
-#include "framework/ui/CFont.h"
+#include "framework/ui/print/CDC.h"
+#include "framework/ui/print/CFont.h"
 #include "toolkit/headless/RecordingSurface.h"
 
 namespace {

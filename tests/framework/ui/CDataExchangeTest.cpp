@@ -1,4 +1,4 @@
-#include "framework/ui/CDataExchange.h"
+#include "framework/ui/windows/CDataExchange.h"
 
 #include <gtest/gtest.h>
 

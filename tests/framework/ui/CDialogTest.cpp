@@ -1,13 +1,13 @@
-#include "framework/ui/CDialog.h"
+#include "framework/ui/windows/CDialog.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
 
-#include "framework/ui/AfxMessageBox.h"
+#include "framework/ui/windows/AfxMessageBox.h"
 #include "framework/ui/DialogTest.h"
-#include "framework/ui/DialogUnits.h"
+#include "framework/ui/windows/DialogUnits.h"
 #include "support/Cp932.h"
 
 namespace {

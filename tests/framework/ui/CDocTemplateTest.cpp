@@ -1,4 +1,4 @@
-#include "framework/ui/CDocTemplate.h"
+#include "framework/ui/docview/CDocTemplate.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include "app/ZokelStringTable.h"
 #include "app/resource.h"
 #include "framework/base/StringTable.h"
-#include "framework/ui/CSingleDocTemplate.h"
+#include "framework/ui/docview/CSingleDocTemplate.h"
 #include "support/Cp932.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "framework/ui/CEdit.h"
+#include "framework/ui/windows/CEdit.h"
 
 #include <gtest/gtest.h>
 

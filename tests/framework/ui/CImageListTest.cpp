@@ -1,12 +1,12 @@
 // Image lists hold each picture at the list's own size, as 32-bit pixels a toolkit can draw.
-#include "framework/ui/CImageList.h"
+#include "framework/ui/list/CImageList.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "framework/ui/Resources.h"
+#include "framework/ui/resources/Resources.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The list control as the program uses it: columns, rows of texts kept byte for byte, the
 // selection and focus, colours and image lists.
-#include "framework/ui/CListCtrl.h"
+#include "framework/ui/list/CListCtrl.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "framework/ui/CImageList.h"
+#include "framework/ui/list/CImageList.h"
 
 namespace {
 

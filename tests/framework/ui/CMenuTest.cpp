@@ -4,7 +4,7 @@
 
 #include "app/resource.h"
 #include "app/resources/AppResources.h"
-#include "framework/ui/CMenu.h"
+#include "framework/ui/windows/CMenu.h"
 #include "support/Cp932.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // page, and the pages printed are the dialog's range or else every page.
 #include <gtest/gtest.h>
 
-#include "framework/ui/CPrintInfo.h"
+#include "framework/ui/print/CPrintInfo.h"
 
 namespace {
 

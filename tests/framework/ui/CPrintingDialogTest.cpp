@@ -1,15 +1,15 @@
 // A print job whose progress dialog could not be made: the pages still print, nothing is
 // shown and nothing cancels the job.
-#include "framework/ui/CPrintingDialog.h"
+#include "framework/ui/print/CPrintingDialog.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "framework/ui/CDC.h"
-#include "framework/ui/CPrintInfo.h"
-#include "framework/ui/CView.h"
-#include "framework/ui/ViewPrintSource.h"
+#include "framework/ui/print/CDC.h"
+#include "framework/ui/print/CPrintInfo.h"
+#include "framework/ui/docview/CView.h"
+#include "framework/ui/print/ViewPrintSource.h"
 #include "support/Cp932.h"
 #include "toolkit/headless/HeadlessToolkit.h"
 

@@ -1,12 +1,12 @@
-#include "framework/ui/CRecentFileList.h"
+#include "framework/ui/desktop/CRecentFileList.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "framework/ui/CSettingsStore.h"
-#include "framework/ui/CommandIds.h"
+#include "framework/ui/desktop/CSettingsStore.h"
+#include "framework/ui/commands/CommandIds.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "app/StartUpTest.h"
-#include "framework/ui/CSettingsStore.h"
-#include "framework/ui/SettingsText.h"
+#include "framework/ui/desktop/CSettingsStore.h"
+#include "framework/ui/desktop/SettingsText.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "framework/ui/CCmdUI.h"
-#include "framework/ui/CDocument.h"
-#include "framework/ui/CFrameWnd.h"
-#include "framework/ui/CSingleDocTemplate.h"
-#include "framework/ui/CView.h"
-#include "framework/ui/CWinApp.h"
+#include "framework/ui/commands/CCmdUI.h"
+#include "framework/ui/docview/CDocument.h"
+#include "framework/ui/windows/CFrameWnd.h"
+#include "framework/ui/docview/CSingleDocTemplate.h"
+#include "framework/ui/docview/CView.h"
+#include "framework/ui/docview/CWinApp.h"
 #include "toolkit/headless/HeadlessToolkit.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "framework/ui/DialogTest.h"
 
-#include "framework/ui/CWnd.h"
+#include "framework/ui/windows/CWnd.h"
 
 void DialogTest::SetUp() {
     AfxSetToolkit(&m_toolkit);

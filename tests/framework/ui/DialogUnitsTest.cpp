@@ -1,4 +1,4 @@
-#include "framework/ui/DialogUnits.h"
+#include "framework/ui/windows/DialogUnits.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // What a display hears of list changes: a full refresh is one range however many rows it has,
 // and every change still reaches it in an order that numbers the rows right.
-#include "framework/ui/ListChangeQueue.h"
+#include "framework/ui/list/ListChangeQueue.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/ui/ListCtrlPeer.h"
+#include "framework/ui/list/ListCtrlPeer.h"
 #include "support/ListRunsText.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // Where items lie in each layout: the rectangles the program asks for (a context menu's
 // anchor) and the ones a display draws and hit-tests must be the same numbers.
-#include "framework/ui/ListLayout.h"
+#include "framework/ui/list/ListLayout.h"
 
 #include <gtest/gtest.h>
 
-#include "framework/ui/ListControlTypes.h"
-#include "framework/ui/WindowStyles.h"
+#include "framework/ui/list/ListControlTypes.h"
+#include "framework/ui/windows/WindowStyles.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The list's row storage against a plain vector of rows doing the same operations: inserting,
 // deleting, texts, states and the search for the next selected row must agree wherever in a
 // long list they happen, across block splits and joins.
-#include "framework/ui/ListRowStore.h"
+#include "framework/ui/list/ListRowStore.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/ui/ListControlTypes.h"
+#include "framework/ui/list/ListControlTypes.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // layout of its bars and view, the status bar's panes, the key indicators and the clock timer.
 #include <gtest/gtest.h>
 
-#include "framework/ui/CDocTemplate.h"
+#include "framework/ui/docview/CDocTemplate.h"
 #include "support/FileBytes.h"
 #include "support/MainWindowTest.h"
 

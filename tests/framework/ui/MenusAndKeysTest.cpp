@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/resource.h"
-#include "framework/ui/CDocTemplate.h"
+#include "framework/ui/docview/CDocTemplate.h"
 #include "support/FileBytes.h"
 #include "support/MainWindowTest.h"
 

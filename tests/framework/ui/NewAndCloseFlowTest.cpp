@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/ui/CDocTemplate.h"
+#include "framework/ui/docview/CDocTemplate.h"
 #include "support/LastOf.h"
 #include "support/TracedRecord.h"
 #include "support/ZokelAppTest.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "framework/base/CFile.h"
-#include "framework/ui/CDocTemplate.h"
+#include "framework/ui/docview/CDocTemplate.h"
 #include "framework/ui/toolkit.h"
 #include "support/FailingFileSystem.h"
 #include "support/LastOf.h"

@@ -1,4 +1,4 @@
-#include "framework/ui/PathName.h"
+#include "framework/base/PathName.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "framework/base/CFileException.h"
-#include "framework/ui/CFrameWnd.h"
-#include "framework/ui/CSettingsStore.h"
-#include "framework/ui/PathName.h"
+#include "framework/ui/windows/CFrameWnd.h"
+#include "framework/ui/desktop/CSettingsStore.h"
+#include "framework/base/PathName.h"
 #include "support/FailingFileSystem.h"
 #include "support/FifoWatchdog.h"
 #include "support/FileKinds.h"

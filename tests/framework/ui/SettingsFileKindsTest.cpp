@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/StartUpTest.h"
-#include "framework/ui/CSettingsStore.h"
+#include "framework/ui/desktop/CSettingsStore.h"
 #include "support/FifoWatchdog.h"
 #include "support/FileKinds.h"
 

@@ -1,4 +1,4 @@
-#include "framework/ui/ShellRegistration.h"
+#include "framework/ui/desktop/ShellRegistration.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -18,7 +18,7 @@
 
 #include "framework/base/CodePage.h"
 #include "framework/base/FileSystem.h"
-#include "framework/ui/Resources.h"
+#include "framework/ui/resources/Resources.h"
 #include "support/DesktopFileCheck.h"
 #include "support/TempFolder.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/ui/WindowStyles.h"
+#include "framework/ui/windows/WindowStyles.h"
 #include "framework/ui/toolkit.h"
 
 void AddTestDialogTemplates() {
