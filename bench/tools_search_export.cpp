@@ -23,7 +23,7 @@
 #include "framework/base/CSafeSaveFile.h"
 #include "support/HeadlessMain.h"
 #include "support/ShownBook.h"
-#include "tools/CListExporter.h"
+#include "listtools/CListExporter.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "support/ShownBook.h"
 #include "toolkit/wx/WxListPeer.h"
 #include "toolkit/wx/WxToolkit.h"
-#include "tools/CSearchDlg.h"
+#include "listtools/CSearchDlg.h"
 
 #include <wx/app.h>
 #include <wx/init.h>

@@ -20,8 +20,8 @@
 #include "toolkit/wx/WxEntryInputMethod.h"
 #include "toolkit/wx/WxToolkit.h"
 #include "toolkit/wx/WxWindowPeer.h"
-#include "tools/CExportDlg.h"
-#include "tools/CSearchDlg.h"
+#include "listtools/CExportDlg.h"
+#include "listtools/CSearchDlg.h"
 #include "view/CPersonDlg.h"
 
 #include <gdk/gdkx.h>

@@ -23,9 +23,9 @@
 #include "support/TestMainFrame.h"
 #include "toolkit/wx/WxToolkit.h"
 #include "toolkit/wx/WxWindowPeer.h"
-#include "tools/CExportDlg.h"
-#include "tools/CListColorDlg.h"
-#include "tools/CSearchDlg.h"
+#include "listtools/CExportDlg.h"
+#include "listtools/CListColorDlg.h"
+#include "listtools/CSearchDlg.h"
 #include "view/CZokelView.h"
 
 #include <wx/app.h>

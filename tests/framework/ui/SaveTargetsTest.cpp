@@ -18,7 +18,7 @@
 #include "support/FifoWatchdog.h"
 #include "support/FileKinds.h"
 #include "support/ZokelAppTest.h"
-#include "tools/CListExporter.h"
+#include "listtools/CListExporter.h"
 #include "view/CZokelView.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "tools/CListColorDlg.h"
+#include "listtools/CListColorDlg.h"
 
 #include "app/resource.h"
 #include "framework/ui/list/CListCtrl.h"

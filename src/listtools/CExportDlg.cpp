@@ -1,4 +1,4 @@
-#include "tools/CExportDlg.h"
+#include "listtools/CExportDlg.h"
 
 #include <string_view>
 
@@ -10,7 +10,7 @@
 #include "framework/ui/commands/Messages.h"
 #include "framework/ui/resources/ResourceText.h"
 #include "framework/ui/windows/SavableText.h"
-#include "tools/CFolderBrowser.h"
+#include "listtools/CFolderBrowser.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/CFolderBrowser.h"
+#include "listtools/CFolderBrowser.h"
 
 #include "framework/base/CodePage.h"
 #include "framework/ui/windows/CWnd.h"

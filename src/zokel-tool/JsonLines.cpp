@@ -1,4 +1,4 @@
-#include "cli/JsonLines.h"
+#include "zokel-tool/JsonLines.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 #include "data/CZokelDoc.h"
 #include "framework/ui/list/CListCtrl.h"
 #include "framework/ui/toolkit.h"
-#include "tools/CListColorDlg.h"
+#include "listtools/CListColorDlg.h"
 #include "view/CZokelView.h"
 
 void CZokelView::OnToolColor() {

@@ -8,7 +8,7 @@
 #include "app/resource.h"
 #include "framework/ui/windows/CDialog.h"
 #include "framework/ui/windows/CStatic.h"
-#include "tools/CListColorDlg.h"
+#include "listtools/CListColorDlg.h"
 #include "view/ZokelViewFixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "tools/CSearchDlg.h"
+#include "listtools/CSearchDlg.h"
 
 #include "app/resource.h"
 #include "framework/ui/windows/CDataExchange.h"

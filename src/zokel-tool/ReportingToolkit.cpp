@@ -1,4 +1,4 @@
-#include "cli/ReportingToolkit.h"
+#include "zokel-tool/ReportingToolkit.h"
 
 #include "framework/base/CodePage.h"
 

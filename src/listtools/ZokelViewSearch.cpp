@@ -3,7 +3,7 @@
 #include "framework/ui/windows/AfxMessageBox.h"
 #include "framework/ui/list/CListCtrl.h"
 #include "framework/ui/resources/ResourceText.h"
-#include "tools/CSearchDlg.h"
+#include "listtools/CSearchDlg.h"
 #include "view/CZokelView.h"
 
 namespace {

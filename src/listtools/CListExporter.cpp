@@ -1,9 +1,9 @@
-#include "tools/CListExporter.h"
+#include "listtools/CListExporter.h"
 
 #include <span>
 
 #include "framework/ui/list/CListCtrl.h"
-#include "tools/CExportFile.h"
+#include "listtools/CExportFile.h"
 
 namespace {
 

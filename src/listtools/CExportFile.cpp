@@ -1,4 +1,4 @@
-#include "tools/CExportFile.h"
+#include "listtools/CExportFile.h"
 
 #include "framework/base/CFileException.h"
 

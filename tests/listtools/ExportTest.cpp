@@ -20,7 +20,7 @@
 #include "support/FileBytes.h"
 #include "support/LastOf.h"
 #include "support/TempFolder.h"
-#include "tools/CListExporter.h"
+#include "listtools/CListExporter.h"
 #include "view/ZokelViewFixture.h"
 
 namespace {

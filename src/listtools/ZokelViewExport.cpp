@@ -7,8 +7,8 @@
 #include "framework/ui/windows/AfxMessageBox.h"
 #include "framework/ui/commands/CCmdUI.h"
 #include "framework/ui/resources/ResourceText.h"
-#include "tools/CExportDlg.h"
-#include "tools/CListExporter.h"
+#include "listtools/CExportDlg.h"
+#include "listtools/CListExporter.h"
 #include "view/CZokelView.h"
 
 void CZokelView::OnToolExport() {

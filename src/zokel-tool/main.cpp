@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/CZokelApp.h"
-#include "cli/JsonLines.h"
-#include "cli/ReportingToolkit.h"
+#include "zokel-tool/JsonLines.h"
+#include "zokel-tool/ReportingToolkit.h"
 #include "data/CPersonRecord.h"
 #include "data/CZokelDoc.h"
 #include "framework/base/CFileException.h"
@@ -15,7 +15,7 @@
 #include "framework/base/PathName.h"
 #include "framework/ui/resources/ResourceText.h"
 #include "framework/ui/toolkit.h"
-#include "tools/CExportFile.h"
+#include "listtools/CExportFile.h"
 #include "view/CZokelView.h"
 
 namespace {

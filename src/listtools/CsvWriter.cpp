@@ -1,4 +1,4 @@
-#include "tools/CsvWriter.h"
+#include "listtools/CsvWriter.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,7 +1,7 @@
 #pragma once
 #include "framework/base/CString.h"
 #include "framework/base/CSafeSaveFile.h"
-#include "tools/CsvWriter.h"
+#include "listtools/CsvWriter.h"
 
 // The export file, written a row at a time: the six column titles first, then each row's six
 // texts. The path is in the file system's bytes. The rows go to a new file that replaces the
