@@ -1,4 +1,4 @@
-#include "framework/ui/TestDialog.h"
+#include "framework/ui/windows/TestDialog.h"
 
 #include <algorithm>
 

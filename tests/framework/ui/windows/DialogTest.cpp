@@ -1,4 +1,4 @@
-#include "framework/ui/DialogTest.h"
+#include "framework/ui/windows/DialogTest.h"
 
 #include "framework/ui/windows/CWnd.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "framework/ui/TestDialog.h"
+#include "framework/ui/windows/TestDialog.h"
 #include "toolkit/headless/HeadlessToolkit.h"
 
 class DialogTest : public ::testing::Test {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/ui/windows/AfxMessageBox.h"
-#include "framework/ui/DialogTest.h"
+#include "framework/ui/windows/DialogTest.h"
 #include "framework/ui/windows/DialogUnits.h"
 #include "support/Cp932.h"
 

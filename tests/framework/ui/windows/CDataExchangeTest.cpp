@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "framework/ui/DialogTest.h"
+#include "framework/ui/windows/DialogTest.h"
 #include "support/Cp932.h"
 
 namespace {
