@@ -1,5 +1,6 @@
-// A realistic book written as a vCard file and read by another program's reader: Python's
-// vobject, run as its own process, must find every person's name, numbers and address.
+// vCard files checked against another program's reader and writer, Python's vobject, run as
+// its own process: it must find every person of a realistic book as the book holds them, and
+// the import must find every person of the book it writes as the address book holds them.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -8,6 +9,7 @@
 
 #include "framework/base/CodePage.h"
 #include "listtools/exchange/ExchangeBooks.h"
+#include "listtools/exchange/PeopleImport.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
 
@@ -52,10 +54,10 @@ std::string ExpectedLine(const PersonFields& p) {
     return line + label;
 }
 
-std::vector<std::string> RunVobject(const CString& strPath) {
-    const std::string command = "/usr/bin/python3 " ZOKEL_TEST_DATA_DIR
-                                "/exchange/vobject_cards.py '" +
-                                strPath.ToStdString() + "' 2>&1";
+// The lines a script of ours prints, run by the system's Python with the arguments.
+std::vector<std::string> RunPython(const char* pszScript, const std::string& arguments) {
+    const std::string command = std::string("/usr/bin/python3 " ZOKEL_TEST_DATA_DIR "/exchange/") +
+                                pszScript + " " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     std::vector<std::string> lines;
     std::string line;
@@ -86,7 +88,7 @@ TEST_P(VCardIndependentReaderTest, VobjectReadsEveryPersonAsTheBookHoldsThem) {
     for (const PersonFields& person : Readable(book)) {
         expected.push_back(ExpectedLine(person));
     }
-    EXPECT_EQ(RunVobject(strPath), expected);
+    EXPECT_EQ(RunPython("vobject_cards.py", "'" + strPath.ToStdString() + "'"), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, VCardIndependentReaderTest,
@@ -94,5 +96,50 @@ INSTANTIATE_TEST_SUITE_P(Versions, VCardIndependentReaderTest,
                          [](const auto& info) {
                              return std::string(info.param == VCardVersion::V4_0 ? "v4" : "v3");
                          });
+
+// The script's escapes undone: \\n is a line break, \\t a tab, \\\\ a backslash.
+std::vector<std::string> Uncleaned(const std::string& line) {
+    std::vector<std::string> values(1);
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '\t') {
+            values.emplace_back();
+        } else if (line[i] == '\\' && i + 1 < line.size()) {
+            const char next = line[++i];
+            values.back() += next == 'n' ? "\r\n" : next == 't' ? "\t" : std::string(1, next);
+        } else {
+            values.back() += line[i];
+        }
+    }
+    return values;
+}
+
+TEST(VCardFromAnotherWriterTest, EveryPersonVobjectWritesIsImported) {
+    TempFolder folder;
+    const CString strPath = folder.PathOf("written by vobject.vcf");
+    const std::vector<std::string> lines =
+        RunPython("vobject_write_book.py", "'" + strPath.ToStdString() + "' 2000");
+    ASSERT_EQ(lines.size(), 2000u);
+    const Bytes bytes = ReadFileBytes(strPath);
+    const PeopleImport::Result result = PeopleImport::Read(std::string(bytes.begin(), bytes.end()));
+    EXPECT_EQ(result.damage, PeopleImport::Damage::None);
+
+    std::vector<PersonFields> expected;
+    std::vector<std::string> expectedMails;
+    for (const std::string& line : lines) {
+        const std::vector<std::string> values = Uncleaned(line);
+        ASSERT_EQ(values.size(), 7u) << line;
+        expected.push_back({values[0], values[1], values[2], values[3], values[4], values[5]});
+        if (!values[6].empty()) {
+            expectedMails.push_back(std::to_string(expected.size()) + " " + values[6]);
+        }
+    }
+    EXPECT_EQ(Readable(result.people), expected);
+    std::vector<std::string> mails;
+    for (const PeopleImport::Change& change : result.changes) {
+        EXPECT_EQ(change.kind, PeopleImport::ChangeKind::EmailAddress);
+        mails.push_back(std::to_string(change.nRecord) + " " + change.detail);
+    }
+    EXPECT_EQ(mails, expectedMails);
+}
 
 }  // namespace
