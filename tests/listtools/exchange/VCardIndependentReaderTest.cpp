@@ -1,8 +1,9 @@
-// vCard files checked against another program's reader and writer, Python's vobject, run as
-// its own process: it must find every person of a realistic book as the book holds them, and
-// the import must find every person of the book it writes as the address book holds them.
+// vCard files checked against other programs, each run as its own process: Python's vobject
+// must read every person of a realistic book as the book holds them, and GNOME's Evolution data
+// server import them so; the import must find every person of a book vobject writes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -55,9 +56,11 @@ std::string ExpectedLine(const PersonFields& p) {
 }
 
 // The lines a script of ours prints, run by the system's Python with the arguments.
-std::vector<std::string> RunPython(const char* pszScript, const std::string& arguments) {
-    const std::string command = std::string("/usr/bin/python3 " ZOKEL_TEST_DATA_DIR "/exchange/") +
-                                pszScript + " " + arguments + " 2>&1";
+std::vector<std::string> RunPython(const char* pszScript, const std::string& arguments,
+                                   const std::string& prefix = "") {
+    const std::string command = prefix +
+                                std::string("/usr/bin/python3 " ZOKEL_TEST_DATA_DIR "/exchange/") +
+                                pszScript + " " + arguments + " 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     std::vector<std::string> lines;
     std::string line;
@@ -96,6 +99,32 @@ INSTANTIATE_TEST_SUITE_P(Versions, VCardIndependentReaderTest,
                          [](const auto& info) {
                              return std::string(info.param == VCardVersion::V4_0 ? "v4" : "v3");
                          });
+
+TEST(VCardIntoEvolutionTest, TheEvolutionDataServerImportsEveryPersonAsTheBookHoldsThem) {
+    People book = EveryKindOfText();
+    const People realistic = RealisticBook(300);
+    book.insert(book.end(), realistic.begin(), realistic.end());
+    TempFolder folder;
+    const CString strPath = folder.PathOf("book.vcf");
+    const std::string text = VCardsOf(book, VCardVersion::V4_0);
+    WriteFileBytes(strPath, Bytes(text.begin(), text.end()));
+
+    // The server of a session of the test's own, keeping its books in the test's folder.
+    const std::string home = folder.GetPath().ToStdString();
+    const std::string environment =
+        "env HOME='" + home + "' XDG_DATA_HOME='" + home + "/data' XDG_CONFIG_HOME='" + home +
+        "/config' XDG_CACHE_HOME='" + home + "/cache' dbus-run-session -- ";
+    std::vector<std::string> lines =
+        RunPython("eds_import.py", "'" + strPath.ToStdString() + "'", environment);
+    std::vector<std::string> expected;
+    for (const PersonFields& p : Readable(book)) {
+        // The script's line without the label, which the server keeps apart.
+        std::string line = ExpectedLine(p);
+        expected.push_back(line.substr(0, line.rfind('\t')));
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(lines, expected);
+}
 
 // The script's escapes undone: \\n is a line break, \\t a tab, \\\\ a backslash.
 std::vector<std::string> Uncleaned(const std::string& line) {
