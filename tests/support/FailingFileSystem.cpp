@@ -66,6 +66,11 @@ int FailingFileSystem::ForEachFaultPoint(const std::vector<Call>& cleanCalls,
     return nTried;
 }
 
+int FailingFileSystem::Count(Call call) const {
+    const auto it = m_counts.find(call);
+    return it == m_counts.end() ? 0 : it->second;
+}
+
 bool FailingFileSystem::Fails(Call call) {
     m_calls.push_back(call);
     const int n = ++m_counts[call];
@@ -90,11 +95,11 @@ int FailingFileSystem::OpenAt(int dirfd, const char* path, int flags, mode_t mod
 }
 
 ssize_t FailingFileSystem::Read(int fd, void* buf, size_t count) {
-    return Fails(read) ? -1 : FileSystem::Read(fd, buf, count);
+    return Fails(read) ? -1 : FileSystem::Read(fd, buf, Limited(count));
 }
 
 ssize_t FailingFileSystem::Write(int fd, const void* buf, size_t count) {
-    return Fails(write) ? -1 : FileSystem::Write(fd, buf, count);
+    return Fails(write) ? -1 : FileSystem::Write(fd, buf, Limited(count));
 }
 
 int FailingFileSystem::Fsync(int fd) {
@@ -124,4 +129,20 @@ int FailingFileSystem::RenameAt(int fromDirfd, const char* from, int toDirfd, co
 int FailingFileSystem::Access(const char* path, int mode) {
     const bool bAsked = m_nFailingAccessMode < 0 || mode == m_nFailingAccessMode;
     return Fails(access) && bAsked ? -1 : FileSystem::Access(path, mode);
+}
+
+int FailingFileSystem::Lock(int fd, bool exclusive) {
+    return Fails(lock) ? -1 : FileSystem::Lock(fd, exclusive);
+}
+
+int FailingFileSystem::Ftruncate(int fd, off_t length) {
+    return Fails(ftruncate) ? -1 : FileSystem::Ftruncate(fd, length);
+}
+
+int FailingFileSystem::UnlinkAt(int dirfd, const char* path) {
+    return Fails(unlink) ? -1 : FileSystem::UnlinkAt(dirfd, path);
+}
+
+int FailingFileSystem::Fchmod(int fd, mode_t mode) {
+    return Fails(fchmod) ? -1 : FileSystem::Fchmod(fd, mode);
 }
