@@ -6,6 +6,24 @@
 #include <cerrno>
 #include <string>
 
+namespace {
+
+// Without the trailing slash that "folder/." leaves.
+std::filesystem::path Normal(const std::filesystem::path& path) {
+    const std::filesystem::path normal = path.lexically_normal();
+    return normal.has_filename() ? normal : normal.parent_path();
+}
+
+std::filesystem::path FullPath(int dirfd, const char* path) {
+    if (dirfd == AT_FDCWD || path[0] == '/') {
+        return path;
+    }
+    std::error_code error;
+    return std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(dirfd), error) / path;
+}
+
+}  // namespace
+
 FailingFileSystem::FailingFileSystem() {
     FileSystem::Install(this);
 }
@@ -71,6 +89,20 @@ int FailingFileSystem::Count(Call call) const {
     return it == m_counts.end() ? 0 : it->second;
 }
 
+void FailingFileSystem::FailCreatingIn(const std::filesystem::path& folder, int nErrno) {
+    m_refusedFolder = Normal(folder);
+    m_nRefusedFolderErrno = nErrno;
+}
+
+bool FailingFileSystem::IsInRefusedFolder(int dirfd, const char* path, bool bUnnamed) const {
+    if (m_refusedFolder.empty()) {
+        return false;
+    }
+    // A file without a name is made in the folder the path names, any other in its parent.
+    const std::filesystem::path full = Normal(FullPath(dirfd, path));
+    return (bUnnamed ? full : full.parent_path()) == m_refusedFolder;
+}
+
 bool FailingFileSystem::Fails(Call call) {
     m_calls.push_back(call);
     const int n = ++m_counts[call];
@@ -88,8 +120,14 @@ int FailingFileSystem::OpenAt(int dirfd, const char* path, int flags, mode_t mod
         errno = EOPNOTSUPP;
         return -1;
     }
-    if (((flags & O_CREAT) != 0 || bUnnamed) && Fails(createFile)) {
-        return -1;
+    if ((flags & O_CREAT) != 0 || bUnnamed) {
+        if (Fails(createFile)) {
+            return -1;
+        }
+        if (IsInRefusedFolder(dirfd, path, bUnnamed)) {
+            errno = m_nRefusedFolderErrno;
+            return -1;
+        }
     }
     return FileSystem::OpenAt(dirfd, path, flags, mode);
 }

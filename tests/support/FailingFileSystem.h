@@ -2,6 +2,7 @@
 // The real file calls, except those a test tells to fail or to move fewer bytes; installed for
 // as long as it lives.
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <vector>
@@ -42,6 +43,10 @@ class FailingFileSystem : public FileSystem {
     }
     // Only the nth such call (counted from 1 since this object was made) fails.
     void FailNth(Call call, int nth, int nErrno) { m_failures[call] = {nth, nErrno}; }
+    // From now on every file made in this folder (with or without a name) is refused with the
+    // errno, as a write-protected folder refuses it even to the superuser; files are made
+    // elsewhere as before.
+    void FailCreatingIn(const std::filesystem::path& folder, int nErrno);
     // Files without a name are refused as a file system that has none refuses them, so that
     // saves fall back on temporary names.
     void RefuseUnnamedFiles() { m_bRefuseUnnamed = true; }
@@ -90,6 +95,8 @@ class FailingFileSystem : public FileSystem {
 
     // Counts the call and tells whether it is to fail; if so errno is set.
     bool Fails(Call call);
+    // Whether a file made by an open of the path would land in the refused folder.
+    bool IsInRefusedFolder(int dirfd, const char* path, bool bUnnamed) const;
     size_t Limited(size_t count) const {
         return count < m_nTransferLimit ? count : m_nTransferLimit;
     }
@@ -97,6 +104,8 @@ class FailingFileSystem : public FileSystem {
     std::map<Call, Failure> m_failures;
     int m_nFailingAccessMode = -1;  // any mode, until FailAccess names one
     bool m_bRefuseUnnamed = false;
+    std::filesystem::path m_refusedFolder;  // empty: none
+    int m_nRefusedFolderErrno = 0;
     size_t m_nTransferLimit = static_cast<size_t>(-1);
     std::map<Call, int> m_counts;
     std::vector<Call> m_calls;
