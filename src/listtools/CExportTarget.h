@@ -1,8 +1,8 @@
 #pragma once
 #include "framework/base/CFileException.h"
+#include "framework/base/CSafeSaveFile.h"
 #include "framework/base/CStdioFile.h"
 #include "framework/base/CString.h"
-#include "framework/ui/CSafeSaveFile.h"
 
 // The file an export writes, under the path the user gave (in the file system's bytes): a
 // new file that replaces the one under the path only on Commit, an existing one held

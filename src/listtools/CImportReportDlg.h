@@ -1,7 +1,7 @@
 #pragma once
 #include "framework/base/CString.h"
-#include "framework/ui/CDialog.h"
-#include "framework/ui/CEdit.h"
+#include "framework/ui/windows/CDialog.h"
+#include "framework/ui/windows/CEdit.h"
 
 // Shows the details of an import, one change a line, in a read-only text that has the focus,
 // so that the user can select and copy them at once; OK, Enter and Escape close it.

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "framework/base/CFile.h"
-#include "framework/ui/AfxMessageBox.h"
-#include "framework/ui/ResourceText.h"
+#include "framework/ui/resources/ResourceText.h"
+#include "framework/ui/windows/AfxMessageBox.h"
 
 BOOL AfxConfirmExportOverwrite(const CString& strPath) {
     CFile probe;

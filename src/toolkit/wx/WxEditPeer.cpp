@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "framework/ui/WindowStyles.h"
+#include "framework/ui/windows/WindowStyles.h"
 
 #include "toolkit/wx/WxEntryBuffer.h"
 #include "toolkit/wx/WxEntryInputMethod.h"
