@@ -100,6 +100,11 @@ size_t Utf8SequenceLength(std::string_view bytes) {
     return (cp < min || cp > 0x10FFFF || surrogate) ? 0 : nLength;
 }
 
+bool IsAscii(std::string_view bytes) {
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
+}
+
 void AppendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);
@@ -131,8 +136,7 @@ std::string ToUtf8(const CString& text) {
 void AppendUtf8Of(std::string_view bytes, std::string& out) {
     // The code page's single bytes below 0x80 are ASCII, and most fields (numbers, codes)
     // are nothing else.
-    if (std::all_of(bytes.begin(), bytes.end(),
-                    [](char ch) { return static_cast<unsigned char>(ch) < 0x80; })) {
+    if (IsAscii(bytes)) {
         out.append(bytes);
         return;
     }
@@ -153,6 +157,10 @@ CString FromUtf8(std::string_view utf8) {
 CString FromUtf8(std::string_view utf8, std::string& unconvertible) {
     static Converter converter("CP932", "UTF-8");
     unconvertible.clear();
+    // ASCII is the same in both, and imports convert millions of numbers and codes.
+    if (IsAscii(utf8)) {
+        return CString(utf8);
+    }
     // A well-formed character the code page lacks becomes one default character; a byte of
     // broken UTF-8 becomes one too.
     const std::string cp932 = converter.Convert(utf8, [&](std::string_view rest, std::string& out) {
@@ -167,6 +175,17 @@ CString FromUtf8(std::string_view utf8, std::string& unconvertible) {
         return nLength > 0 ? nLength : size_t{1};
     });
     return CString(std::string_view(cp932));
+}
+
+bool IsUtf8(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const size_t nLength = Utf8SequenceLength(bytes);
+        if (nLength == 0) {
+            return false;
+        }
+        bytes.remove_prefix(nLength);
+    }
+    return true;
 }
 
 CString FromUtf16(std::u16string_view utf16) {

@@ -29,6 +29,9 @@ CString FromUtf8(std::string_view utf8);
 // text converted whole.
 CString FromUtf8(std::string_view utf8, std::string& unconvertible);
 
+// Whether the bytes are well-formed UTF-8 throughout (ASCII is).
+bool IsUtf8(std::string_view bytes);
+
 // UTF-16 (native order) to code page 932: ends at the first zero unit; unmappable
 // characters and lone surrogates become '?'.
 CString FromUtf16(std::u16string_view utf16);

@@ -1,21 +1,17 @@
 #include "listtools/exchange/PeopleImport.h"
 
+#include "listtools/exchange/TextFile.h"
+#include "listtools/exchange/VCardProperty.h"
+
 namespace PeopleImport {
 
 Result Read(std::string_view bytes) {
-    return ReadCsv(bytes);
-}
-
-Result ReadVCard(std::string_view bytes) {
-    (void)bytes;
-    Result result;
-    result.format = Format::VCard;
-    return result;
-}
-
-Result ReadCsv(std::string_view bytes) {
-    (void)bytes;
-    return Result{};
+    bool bMark = false;
+    std::string_view text = WithoutByteOrderMark(bytes, bMark);
+    text.remove_prefix(std::min(text.find_first_not_of(" \t\r\n"), text.size()));
+    constexpr std::string_view kBegin = "BEGIN:VCARD";
+    const bool bVCard = EqualsIgnoringCase(text.substr(0, kBegin.size()), kBegin);
+    return bVCard ? ReadVCard(bytes) : ReadCsv(bytes);
 }
 
 }  // namespace PeopleImport

@@ -59,8 +59,10 @@ enum class Damage {
     // A vCard began and the file ended, or another began, before its END: `nLine` is where the
     // unfinished vCard began.
     MissingEnd,
-    // A line that is no vCard property, inside or between vCards.
+    // A line inside a vCard that is no property (no name and colon).
     NotAProperty,
+    // Text between vCards that begins none.
+    OutsideVCard,
     // A CSV value opened a double quote that no quote closes: `nLine` is where it opened.
     UnclosedQuote,
     // Control characters no text file holds (binary data).

@@ -27,4 +27,5 @@ class VCardWriter {
     // Reused for every record so that a book costs no allocation per record.
     std::string m_utf8[6];
     std::string m_line;
+    std::string m_label;
 };

@@ -1,0 +1,38 @@
+#pragma once
+// Gathers one person's six fields as an import reads them, turning each text into what a record
+// can hold and noting every change made on the way.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "listtools/exchange/PeopleImport.h"
+
+namespace PeopleImport {
+
+class RecordBuilder {
+  public:
+    explicit RecordBuilder(Result& result) : m_result(result) {}
+
+    // A UTF-8 text: what code page 932 lacks becomes '?', what is too long is cut.
+    void SetUtf8(int field, std::string_view utf8);
+    // Code page 932 bytes, kept as they are when they are all good characters.
+    void SetCp932(int field, std::string_view bytes);
+    // Something of the person this book has no place for.
+    void Drop(ChangeKind kind, std::string_view detail, int nColumn = 0);
+    // Adds the person and the changes to the result and starts the next person.
+    void Finish();
+    // Forgets the person begun (the file broke off inside it).
+    void Discard();
+
+  private:
+    void Set(int field, CString text);
+    int RecordNumber() const { return static_cast<int>(m_result.people.size()) + 1; }
+
+    Result& m_result;
+    Fields m_fields;
+    std::vector<Change> m_changes;
+    std::string m_lost;
+    std::string m_utf8;
+};
+
+}  // namespace PeopleImport

@@ -1,0 +1,35 @@
+#pragma once
+// What both readers need to know about a file as text: its lines, its byte-order mark and
+// where it stops being text.
+#include <cstddef>
+#include <string_view>
+
+namespace PeopleImport {
+
+// The length of the line break at pos (CR LF, LF or a lone CR), or 0 when there is none.
+inline size_t LineBreakLength(std::string_view bytes, size_t pos) {
+    if (pos >= bytes.size()) {
+        return 0;
+    }
+    if (bytes[pos] == '\n') {
+        return 1;
+    }
+    if (bytes[pos] == '\r') {
+        return pos + 1 < bytes.size() && bytes[pos + 1] == '\n' ? 2 : 1;
+    }
+    return 0;
+}
+
+// The bytes without a leading UTF-8 byte-order mark; says whether there was one.
+std::string_view WithoutByteOrderMark(std::string_view bytes, bool& bHadMark);
+
+// The file up to the line holding the first control character no text holds (anything below
+// a space but tab and line breaks, or DEL), with that line's number; the whole file and 0
+// when it is text throughout.
+struct TextPart {
+    std::string_view text;
+    int nBinaryLine = 0;
+};
+TextPart TextBeforeBinaryData(std::string_view bytes);
+
+}  // namespace PeopleImport

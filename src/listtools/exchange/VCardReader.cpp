@@ -1,0 +1,286 @@
+#include <string>
+#include <string_view>
+
+#include "framework/base/CodePage.h"
+#include "listtools/exchange/PeopleImport.h"
+#include "listtools/exchange/PostalAddress.h"
+#include "listtools/exchange/RecordBuilder.h"
+#include "listtools/exchange/TextFile.h"
+#include "listtools/exchange/VCardProperty.h"
+
+namespace PeopleImport {
+
+namespace {
+
+bool IsBlank(std::string_view line) {
+    return line.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+std::string_view Trimmed(std::string_view text) {
+    const size_t nFirst = text.find_first_not_of(" \t");
+    if (nFirst == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(nFirst, text.find_last_not_of(" \t") - nFirst + 1);
+}
+
+// What of one vCard waits for its END: the name may come from FN, N or ORG, the address from
+// ADR or LABEL.
+struct PendingCard {
+    std::string fullName;
+    std::string structuredName;
+    std::string organisation;
+    BookAddress address;
+    bool bAddress = false;
+    std::string label;
+    bool bTel = false;
+    bool bMobile = false;
+};
+
+class VCardReader {
+  public:
+    VCardReader(const TextPart& part, bool bFileIsUtf8, Result& result)
+        : m_text(part.text),
+          m_nBinaryLine(part.nBinaryLine),
+          m_bFileIsUtf8(bFileIsUtf8),
+          m_result(result),
+          m_builder(result) {}
+
+    // Reads every vCard; false at damage, which it notes in the result.
+    bool Run();
+
+  private:
+    std::string_view TakePhysicalLine();
+    bool ReadLine(std::string_view& line, int& nLine);
+    void JoinQuotedPrintable(std::string_view& line);
+    void AddProperty(const VCardProperty& property);
+    void AddTelephone(const VCardProperty& property);
+    void AddAddress(const VCardProperty& property);
+    void FinishCard();
+    bool Stop(Damage damage, int nLine);
+
+    std::string_view m_text;
+    int m_nBinaryLine;
+    bool m_bFileIsUtf8;
+    Result& m_result;
+    RecordBuilder m_builder;
+    VCardValueDecoder m_decoder;
+    size_t m_pos = 0;
+    int m_nNextLine = 1;
+    std::string m_joined;
+    std::string m_value;
+    PendingCard m_card;
+    BookAddress m_otherAddress;
+};
+
+std::string_view VCardReader::TakePhysicalLine() {
+    size_t nEnd = m_pos;
+    while (nEnd < m_text.size() && m_text[nEnd] != '\r' && m_text[nEnd] != '\n') {
+        ++nEnd;
+    }
+    const std::string_view line = m_text.substr(m_pos, nEnd - m_pos);
+    m_pos = nEnd + LineBreakLength(m_text, nEnd);
+    ++m_nNextLine;
+    return line;
+}
+
+// One logical line: a line and the folded lines after it (each led by a space or tab).
+bool VCardReader::ReadLine(std::string_view& line, int& nLine) {
+    if (m_pos >= m_text.size()) {
+        return false;
+    }
+    nLine = m_nNextLine;
+    line = TakePhysicalLine();
+    const auto continues = [&] {
+        return m_pos < m_text.size() && (m_text[m_pos] == ' ' || m_text[m_pos] == '\t');
+    };
+    if (!continues()) {
+        return true;
+    }
+    m_joined.assign(line);
+    while (continues()) {
+        m_joined.append(TakePhysicalLine().substr(1));
+    }
+    line = m_joined;
+    return true;
+}
+
+// Quoted-printable lines ending in '=' go on in the next line, whatever it starts with.
+void VCardReader::JoinQuotedPrintable(std::string_view& line) {
+    if (!line.ends_with('=') || m_pos >= m_text.size()) {
+        return;
+    }
+    if (line.data() != m_joined.data()) {
+        m_joined.assign(line);
+    }
+    while (m_joined.ends_with('=') && m_pos < m_text.size()) {
+        m_joined.pop_back();
+        m_joined.append(TakePhysicalLine());
+    }
+    line = m_joined;
+}
+
+bool VCardReader::Stop(Damage damage, int nLine) {
+    m_builder.Discard();
+    m_result.damage = damage;
+    m_result.nLine = nLine;
+    return false;
+}
+
+bool VCardReader::Run() {
+    std::string_view line;
+    int nLine = 0;
+    int nBegin = 0;  // the line of the vCard being read, 0 between vCards
+    bool bInBase64 = false;
+    VCardProperty property;
+    while (ReadLine(line, nLine)) {
+        if (IsBlank(line)) {
+            bInBase64 = false;  // vCard 2.1 ends binary data with a blank line
+            continue;
+        }
+        const bool bProperty = ParseProperty(line, property);
+        const bool bBegin =
+            bProperty && property.Is("BEGIN") && EqualsIgnoringCase(property.value, "VCARD");
+        if (nBegin == 0) {
+            if (!bBegin) {
+                return Stop(Damage::OutsideVCard, nLine);
+            }
+            nBegin = nLine;
+            m_card = PendingCard();
+            continue;
+        }
+        if (!bProperty) {
+            // Some phones break binary data into lines that are not folded.
+            if (bInBase64) {
+                continue;
+            }
+            return Stop(Damage::NotAProperty, nLine);
+        }
+        if (bBegin) {
+            return Stop(Damage::MissingEnd, nBegin);
+        }
+        if (property.encoding == Encoding::QuotedPrintable && property.value.ends_with('=')) {
+            JoinQuotedPrintable(line);
+            ParseProperty(line, property);
+        }
+        bInBase64 = property.encoding == Encoding::Base64;
+        if (property.Is("END")) {
+            FinishCard();
+            nBegin = 0;
+        } else {
+            AddProperty(property);
+        }
+    }
+    // A file cut short by binary data broke off there, inside a vCard or between two.
+    if (m_nBinaryLine > 0) {
+        return Stop(Damage::BinaryData, m_nBinaryLine);
+    }
+    return nBegin == 0 || Stop(Damage::MissingEnd, nBegin);
+}
+
+void VCardReader::AddProperty(const VCardProperty& property) {
+    if (property.Is("TEL")) {
+        AddTelephone(property);
+    } else if (property.Is("ADR")) {
+        AddAddress(property);
+    } else if (property.Is("FN") && m_card.fullName.empty()) {
+        m_decoder.Unescape(m_decoder.Text(property, m_bFileIsUtf8), m_card.fullName);
+    } else if (property.Is("N") && m_card.structuredName.empty()) {
+        const auto parts = m_decoder.Components(m_decoder.Text(property, m_bFileIsUtf8));
+        // Family name, given name; titles and suffixes are no part of the name shown.
+        for (size_t i = 0; i < parts.size() && i < 2; ++i) {
+            if (!parts[i].empty() && !m_card.structuredName.empty()) {
+                m_card.structuredName += ' ';
+            }
+            m_card.structuredName += parts[i];
+        }
+    } else if (property.Is("ORG") && m_card.organisation.empty()) {
+        m_card.organisation = m_decoder.Components(m_decoder.Text(property, m_bFileIsUtf8))[0];
+    } else if (property.Is("LABEL") && m_card.label.empty()) {
+        m_decoder.Unescape(m_decoder.Text(property, m_bFileIsUtf8), m_card.label);
+    } else if (property.Is("EMAIL")) {
+        m_decoder.Unescape(m_decoder.Text(property, m_bFileIsUtf8), m_value);
+        if (!Trimmed(m_value).empty()) {
+            m_builder.Drop(ChangeKind::EmailAddress, Trimmed(m_value));
+        }
+    }
+}
+
+void VCardReader::AddTelephone(const VCardProperty& property) {
+    m_decoder.Unescape(m_decoder.Text(property, m_bFileIsUtf8), m_value);
+    std::string_view number = Trimmed(m_value);
+    if (number.size() >= 4 && EqualsIgnoringCase(number.substr(0, 4), "TEL:")) {
+        number.remove_prefix(4);
+    }
+    if (number.empty()) {
+        return;
+    }
+    const unsigned types = property.telTypes;
+    if (types & kCell) {
+        if (m_card.bMobile) {
+            m_builder.Drop(ChangeKind::SecondMobile, number);
+        } else {
+            m_card.bMobile = true;
+            m_builder.SetUtf8(kMobile, number);
+        }
+        return;
+    }
+    const bool bVoice = (types & kVoice) || !(types & (kFax | kPager));
+    if (bVoice && !m_card.bTel) {
+        m_card.bTel = true;
+        m_builder.SetUtf8(kTel, number);
+    } else {
+        m_builder.Drop(ChangeKind::OtherTelephone, number);
+    }
+}
+
+void VCardReader::AddAddress(const VCardProperty& property) {
+    BookAddress& target = m_card.bAddress ? m_otherAddress : m_card.address;
+    LayOutAddress(m_decoder.Components(m_decoder.Text(property, m_bFileIsUtf8)), target);
+    if (target.zip.empty() && target.address1.empty() && target.address2.empty()) {
+        return;
+    }
+    if (!m_card.bAddress) {
+        m_card.bAddress = true;
+        if (!property.label.empty() && m_card.label.empty()) {
+            m_decoder.ParameterText(property.label, m_card.label);
+        }
+        return;
+    }
+    m_value.clear();
+    for (const std::string* pPart : {&target.zip, &target.address1, &target.address2}) {
+        if (!pPart->empty()) {
+            m_value += m_value.empty() ? "" : " ";
+            m_value += *pPart;
+        }
+    }
+    m_builder.Drop(ChangeKind::OtherAddress, m_value);
+}
+
+void VCardReader::FinishCard() {
+    const std::string& name = !m_card.fullName.empty()         ? m_card.fullName
+                              : !m_card.structuredName.empty() ? m_card.structuredName
+                                                               : m_card.organisation;
+    m_builder.SetUtf8(kName, name);
+    if (!m_card.bAddress && !m_card.label.empty()) {
+        LayOutLabel(m_card.label, m_card.address);
+    }
+    m_builder.SetUtf8(kZip, m_card.address.zip);
+    m_builder.SetUtf8(kAddress1, m_card.address.address1);
+    m_builder.SetUtf8(kAddress2, m_card.address.address2);
+    m_builder.Finish();
+}
+
+}  // namespace
+
+Result ReadVCard(std::string_view bytes) {
+    Result result;
+    result.format = Format::VCard;
+    bool bMark = false;
+    const TextPart part = TextBeforeBinaryData(WithoutByteOrderMark(bytes, bMark));
+    const bool bUtf8 = bMark || CodePage::IsUtf8(part.text);
+    VCardReader(part, bUtf8, result).Run();
+    return result;
+}
+
+}  // namespace PeopleImport
