@@ -11,7 +11,7 @@
 #include "listtools/exchange/PeopleImport.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
-#include "tools/CListExporter.h"
+#include "listtools/CListExporter.h"
 #include "view/ZokelViewFixture.h"
 
 namespace {
