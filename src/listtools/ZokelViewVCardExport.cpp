@@ -3,6 +3,7 @@
 #include "data/CZokelDoc.h"
 #include "framework/base/CFileException.h"
 #include "framework/base/CodePage.h"
+#include "framework/base/StringTable.h"
 #include "framework/ui/resources/ResourceText.h"
 #include "framework/ui/toolkit.h"
 #include "framework/ui/windows/AfxMessageBox.h"
@@ -12,9 +13,20 @@
 
 namespace {
 
+// The book's name with the vCard extension in place of its own ("住所録.sc1": "住所録.vcf"; a
+// new book: "無題.vcf"). No byte of a double-byte character is a dot.
+CString ProposedName(const CString& strTitle) {
+    const CString strBook = strTitle.IsEmpty() ? AfxLoadString(AFX_IDS_UNTITLED) : strTitle;
+    const int nDot = strBook.ReverseFind('.');
+    CString strName = nDot > 0 ? strBook.Left(nDot) : strBook;
+    strName += ".vcf";
+    return CodePage::TextToPath(strName);
+}
+
 // The save dialog; while the user declines to replace the file chosen, it opens again on it.
-BOOL AskVCardPath(CString& strPath) {
+BOOL AskVCardPath(const CString& strTitle, CString& strPath) {
     FileDialogRequest request;
+    request.strFileName = ProposedName(strTitle);
     request.bOpen = FALSE;
     request.strTitle = AfxResourceText("vCard形式で出力");
     request.filters = {{AfxResourceText("vCard ﾌｧｲﾙ (*.vcf)"), "*.vcf"}};
@@ -35,7 +47,7 @@ BOOL AskVCardPath(CString& strPath) {
 
 void CZokelView::OnToolVCardExport() {
     CString strPath;
-    if (!AskVCardPath(strPath)) {
+    if (!AskVCardPath(GetDocument()->GetTitle(), strPath)) {
         return;
     }
     int nRecords = 0;

@@ -88,6 +88,29 @@ TEST_F(VCardExportCommandTest, TheSaveDialogAsksForAVcfFileAndEveryRecordGoesOut
     EXPECT_FALSE(m_doc.IsModified()) << "an export leaves the book alone";
 }
 
+// The dialog proposes the book's own name with the vCard extension.
+TEST_F(VCardExportCommandTest, TheSaveDialogProposesTheBooksNameAsAVCardFile) {
+    ShowBook({kYamada});
+    const struct {
+        const char* pszTitle;
+        const char* pszProposed;
+    } cases[] = {
+        {"住所録.sc1", "住所録.vcf"}, {"友人.2024.sc1", "友人.2024.vcf"},
+        {"無題", "無題.vcf"},         {"", "無題.vcf"},
+        {".sc1", ".sc1.vcf"},
+    };
+    for (const auto& c : cases) {
+        m_doc.SetTitle(Cp932(c.pszTitle));
+        ChooseExport();
+        m_toolkit.CancelFileDialog();
+        m_toolkit.Play();
+        EXPECT_EQ(Utf8(CodePage::PathToText(LastOf(m_toolkit.GetFileDialogs()).strFileName)),
+                  c.pszProposed)
+            << c.pszTitle;
+    }
+    EXPECT_TRUE(m_toolkit.GetMessageBoxes().empty());
+}
+
 // Declining to replace a file opens the save dialog again on the same name; only an agreed
 // replacement writes, and a cancel then leaves the old file as it was.
 TEST_F(VCardExportCommandTest, AnExistingFileIsReplacedOnlyWhenTheUserAgrees) {
