@@ -4,8 +4,10 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -179,6 +181,15 @@ CString FromUtf8(std::string_view utf8, std::string& unconvertible) {
 
 bool IsUtf8(std::string_view bytes) {
     while (!bytes.empty()) {
+        // ASCII, most of most files, eight bytes at a time.
+        std::uint64_t word = 0;
+        if (bytes.size() >= sizeof word) {
+            std::memcpy(&word, bytes.data(), sizeof word);
+            if ((word & 0x8080808080808080ULL) == 0) {
+                bytes.remove_prefix(sizeof word);
+                continue;
+            }
+        }
         const size_t nLength = Utf8SequenceLength(bytes);
         if (nLength == 0) {
             return false;

@@ -35,6 +35,22 @@ std::string CodePoints(std::string_view utf8) {
     return out;
 }
 
+// The characters, with those no terminal shows (controls) as code points.
+std::string Printable(std::string_view utf8) {
+    std::string out;
+    for (char ch : utf8) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte < 0x20 || byte == 0x7F) {
+            char buffer[16];
+            std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(byte));
+            out += buffer;
+        } else {
+            out += ch;
+        }
+    }
+    return out;
+}
+
 std::string Number(size_t n) {
     return std::to_string(n);
 }
@@ -76,7 +92,8 @@ std::string English(const Change& change) {
     line += ": " + EnglishPlace(change) + ": ";
     switch (change.kind) {
         case ChangeKind::UnsavableCharacters:
-            return line + "characters code page 932 cannot hold became \"?\": " + change.detail;
+            return line +
+                   "characters code page 932 cannot hold became \"?\": " + Printable(change.detail);
         case ChangeKind::TooLong:
             return line + "cut from " + Number(change.nBytes) + " to " +
                    Number(PeopleImport::kLongestText) + " bytes";

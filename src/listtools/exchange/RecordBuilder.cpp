@@ -27,7 +27,8 @@ int CutLength(std::string_view text) {
 }  // namespace
 
 void RecordBuilder::SetUtf8(int field, std::string_view utf8) {
-    CString text = CodePage::FromUtf8(utf8, m_lost);
+    CString text = CodePage::FromUtf8(WithoutControlCharacters(utf8), m_lost);
+    m_lost.insert(0, m_controls);
     if (!m_lost.empty()) {
         Change change;
         change.kind = ChangeKind::UnsavableCharacters;
@@ -36,6 +37,29 @@ void RecordBuilder::SetUtf8(int field, std::string_view utf8) {
         m_changes.push_back(std::move(change));
     }
     Set(field, std::move(text));
+}
+
+// Decoded values (quoted-printable "=00") may hold what no text holds: such characters become
+// '?' like the characters the code page lacks, and are named in m_controls.
+std::string_view RecordBuilder::WithoutControlCharacters(std::string_view utf8) {
+    m_controls.clear();
+    const auto isControl = [](char ch) {
+        const auto byte = static_cast<unsigned char>(ch);
+        return (byte < 0x20 && ch != '\t' && ch != '\r' && ch != '\n') || byte == 0x7F;
+    };
+    if (std::none_of(utf8.begin(), utf8.end(), isControl)) {
+        return utf8;
+    }
+    m_clean.assign(utf8);
+    for (char& ch : m_clean) {
+        if (isControl(ch)) {
+            if (m_controls.find(ch) == std::string::npos) {
+                m_controls += ch;
+            }
+            ch = CodePage::kDefaultChar;
+        }
+    }
+    return m_clean;
 }
 
 void RecordBuilder::SetCp932(int field, std::string_view bytes) {

@@ -26,6 +26,7 @@ class RecordBuilder {
 
   private:
     void Set(int field, CString text);
+    std::string_view WithoutControlCharacters(std::string_view utf8);
     int RecordNumber() const { return static_cast<int>(m_result.people.size()) + 1; }
 
     Result& m_result;
@@ -33,6 +34,8 @@ class RecordBuilder {
     std::vector<Change> m_changes;
     std::string m_lost;
     std::string m_utf8;
+    std::string m_clean;
+    std::string m_controls;
 };
 
 }  // namespace PeopleImport

@@ -87,6 +87,8 @@ void AddParameter(std::string_view parameter, VCardProperty& property) {
         property.charset = CharsetNamed(Unquoted(value));
     } else if (EqualsIgnoringCase(key, "ENCODING")) {
         property.encoding = EncodingNamed(Unquoted(value));
+    } else if (EqualsIgnoringCase(key, "VALUE")) {
+        property.bUri = EqualsIgnoringCase(Unquoted(value), "URI");
     } else if (EqualsIgnoringCase(key, "LABEL")) {
         property.label = Unquoted(value);
     }
@@ -169,10 +171,18 @@ std::string_view VCardValueDecoder::Text(const VCardProperty& property, bool bFi
 
 void VCardValueDecoder::Unescape(std::string_view escaped, std::string& out) {
     out.clear();
-    for (size_t i = 0; i < escaped.size(); ++i) {
-        const char ch = escaped[i];
-        if (ch == '\\' && i + 1 < escaped.size()) {
-            const char next = escaped[++i];
+    size_t i = 0;
+    while (i < escaped.size()) {
+        // Runs of plain text go in whole.
+        const size_t nSpecial = std::min(escaped.find_first_of("\\\r\n", i), escaped.size());
+        out.append(escaped.substr(i, nSpecial - i));
+        i = nSpecial;
+        if (i == escaped.size()) {
+            break;
+        }
+        const char ch = escaped[i++];
+        if (ch == '\\' && i < escaped.size()) {
+            const char next = escaped[i++];
             if (next == 'n' || next == 'N') {
                 out += "\r\n";
             } else if (next == '\\' || next == ',' || next == ';' || next == ':') {
@@ -183,7 +193,7 @@ void VCardValueDecoder::Unescape(std::string_view escaped, std::string& out) {
             }
         } else if (ch == '\r' || ch == '\n') {
             // A line break decoded from quoted-printable, in whichever form it came.
-            if (ch == '\r' && i + 1 < escaped.size() && escaped[i + 1] == '\n') {
+            if (ch == '\r' && i < escaped.size() && escaped[i] == '\n') {
                 ++i;
             }
             out += "\r\n";

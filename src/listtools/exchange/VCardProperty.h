@@ -20,6 +20,7 @@ struct VCardProperty {
     unsigned telTypes = 0;
     Charset charset = Charset::Unstated;
     Encoding encoding = Encoding::None;
+    bool bUri = false;       // VALUE=uri: a telephone number written as "tel:..."
     std::string_view label;  // the LABEL parameter, quotes removed, still encoded
 
     bool Is(std::string_view upperName) const;

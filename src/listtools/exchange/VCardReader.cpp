@@ -1,3 +1,4 @@
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -74,12 +75,18 @@ class VCardReader {
 };
 
 std::string_view VCardReader::TakePhysicalLine() {
-    size_t nEnd = m_pos;
-    while (nEnd < m_text.size() && m_text[nEnd] != '\r' && m_text[nEnd] != '\n') {
-        ++nEnd;
+    const char* pStart = m_text.data() + m_pos;
+    const size_t nLeft = m_text.size() - m_pos;
+    const auto* pFeed = static_cast<const char*>(std::memchr(pStart, '\n', nLeft));
+    size_t nEnd = pFeed != nullptr ? static_cast<size_t>(pFeed - pStart) : nLeft;
+    // A lone CR ends a line too; a CR before the LF belongs to that line end.
+    if (const auto* pReturn = static_cast<const char*>(std::memchr(pStart, '\r', nEnd));
+        pReturn != nullptr) {
+        nEnd = static_cast<size_t>(pReturn - pStart);
     }
-    const std::string_view line = m_text.substr(m_pos, nEnd - m_pos);
-    m_pos = nEnd + LineBreakLength(m_text, nEnd);
+    const std::string_view line(pStart, nEnd);
+    m_pos += nEnd;
+    m_pos += LineBreakLength(m_text, m_pos);
     ++m_nNextLine;
     return line;
 }
@@ -208,8 +215,9 @@ void VCardReader::AddProperty(const VCardProperty& property) {
 
 void VCardReader::AddTelephone(const VCardProperty& property) {
     m_decoder.Unescape(m_decoder.Text(property, m_bFileIsUtf8), m_value);
-    std::string_view number = Trimmed(m_value);
-    if (number.size() >= 4 && EqualsIgnoringCase(number.substr(0, 4), "TEL:")) {
+    // A number as a URI is the number after "tel:"; as text it is the text, every byte of it.
+    std::string_view number = m_value;
+    if (property.bUri && number.size() >= 4 && EqualsIgnoringCase(number.substr(0, 4), "TEL:")) {
         number.remove_prefix(4);
     }
     if (number.empty()) {
@@ -238,13 +246,14 @@ void VCardReader::AddAddress(const VCardProperty& property) {
     BookAddress& target = m_card.bAddress ? m_otherAddress : m_card.address;
     LayOutAddress(m_decoder.Components(m_decoder.Text(property, m_bFileIsUtf8)), target);
     if (target.zip.empty() && target.address1.empty() && target.address2.empty()) {
+        // An address given only as its label.
+        if (!property.label.empty() && m_card.label.empty()) {
+            m_decoder.ParameterText(property.label, m_card.label);
+        }
         return;
     }
     if (!m_card.bAddress) {
         m_card.bAddress = true;
-        if (!property.label.empty() && m_card.label.empty()) {
-            m_decoder.ParameterText(property.label, m_card.label);
-        }
         return;
     }
     m_value.clear();

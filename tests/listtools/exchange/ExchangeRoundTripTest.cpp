@@ -7,11 +7,11 @@
 
 #include "data/CPersonRecord.h"
 #include "framework/base/CodePage.h"
+#include "listtools/CListExporter.h"
 #include "listtools/exchange/ExchangeBooks.h"
 #include "listtools/exchange/PeopleImport.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
-#include "listtools/CListExporter.h"
 #include "view/ZokelViewFixture.h"
 
 namespace {
