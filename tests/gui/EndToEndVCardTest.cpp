@@ -109,7 +109,7 @@ class EndToEndVCard : public ProgramSession {
 };
 
 TEST_F(EndToEndVCard, ABookGoesOutAsVCardsAndComesIntoAnotherBookWithAPhonesCard) {
-    const std::filesystem::path books = m_folder / "books";
+    const std::filesystem::path books = std::filesystem::path(m_folder.PathOf("books").GetString());
     WriteBook(books / "送る.sc1", kGoingOut);
     WriteBook(books / "受ける.sc1", {kAlreadyThere});
     std::ofstream(books / "phone.vcf", std::ios::binary) << kPhoneCard;
@@ -148,8 +148,9 @@ TEST_F(EndToEndVCard, ABookGoesOutAsVCardsAndComesIntoAnotherBookWithAPhonesCard
     std::vector<Fields> expected = {kAlreadyThere};
     expected.insert(expected.end(), kGoingOut.begin(), kGoingOut.end());
     expected.push_back(kFromThePhone);
-    WriteBook(m_folder / "expected.sc1", expected);
-    EXPECT_EQ(ReadText(books / "受ける.sc1"), ReadText(m_folder / "expected.sc1"));
+    WriteBook(std::filesystem::path(m_folder.PathOf("expected.sc1").GetString()), expected);
+    EXPECT_EQ(ReadText(books / "受ける.sc1"),
+              ReadText(std::filesystem::path(m_folder.PathOf("expected.sc1").GetString())));
 }
 
 }  // namespace
