@@ -1,7 +1,8 @@
 #include "listtools/PeopleFile.h"
 
-#include <limits>
-#include <string>
+#include <algorithm>
+#include <memory>
+#include <string_view>
 
 #include "data/CPersonArray.h"
 #include "data/CPersonRecord.h"
@@ -16,20 +17,22 @@ PeopleImport::Result Read(const CString& strPath) {
     if (!file.Open(strPath, CFile::modeRead | CFile::shareDenyWrite, &error)) {
         throw error;
     }
-    // A file that grows while it is read is taken as far as it was at the start.
-    std::string bytes(static_cast<size_t>(file.GetLength()), '\0');
-    for (size_t nRead = 0; nRead < bytes.size();) {
-        const size_t nChunk =
-            std::min<size_t>(bytes.size() - nRead, std::numeric_limits<int>::max());
-        const UINT nGot = file.Read(bytes.data() + nRead, static_cast<UINT>(nChunk));
+    // Read, not mapped: a file another program shortens meanwhile would end a mapping's reader
+    // with a bus error. The buffer is not cleared first, as a phone's whole address book can
+    // be hundreds of megabytes. A file that grows meanwhile is taken as far as it was.
+    const auto nLength = static_cast<size_t>(file.GetLength());
+    const std::unique_ptr<char[]> pBytes = std::make_unique_for_overwrite<char[]>(nLength);
+    size_t nRead = 0;
+    while (nRead < nLength) {
+        const size_t nChunk = std::min<size_t>(nLength - nRead, size_t{1} << 30);
+        const UINT nGot = file.Read(pBytes.get() + nRead, static_cast<UINT>(nChunk));
         if (nGot == 0) {
-            bytes.resize(nRead);  // it shrank meanwhile
-            break;
+            break;  // it was shortened meanwhile
         }
         nRead += nGot;
     }
     file.Close();
-    return PeopleImport::Read(bytes);
+    return PeopleImport::Read(std::string_view(pBytes.get(), nRead));
 }
 
 void AppendRecords(const PeopleImport::Result& result, CPersonArray& records) {
