@@ -3,7 +3,9 @@
 // with conv=fsync, `csv` against cp and sync of the CSV it writes. Each pair runs as two
 // processes per iteration; the counters give the tool's time as a multiple of the reference's
 // (targets: 1.5, 4 and 4) and its peak memory in bytes per record above the file size (for
-// copy, target: 100).
+// copy, target: 100). The exchange commands are measured against the tool itself: `vcard`
+// against `dump` of the same book (target: 2), `import` of that vCard file against `copy` of
+// the book (target: 3).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -107,9 +109,23 @@ void Csv(benchmark::State& state) {
             {"sh", "-c", "cp \"$0\" \"$1\" && sync \"$1\"", PathOf("book.csv"), PathOf("cp.csv")});
 }
 
+void VCard(benchmark::State& state) {
+    Compare(state, {ZOKEL_TOOL_PATH, "vcard", PathOf("book.sc1"), PathOf("out.vcf")},
+            {ZOKEL_TOOL_PATH, "dump", PathOf("book.sc1")});
+}
+
+void Import(benchmark::State& state) {
+    // The vCard file the tool writes is what it imports.
+    RunProgram({ZOKEL_TOOL_PATH, "vcard", PathOf("book.sc1"), PathOf("book.vcf")});
+    Compare(state, {ZOKEL_TOOL_PATH, "import", PathOf("book.vcf"), PathOf("imported.sc1")},
+            {ZOKEL_TOOL_PATH, "copy", PathOf("book.sc1"), PathOf("copy.sc1")});
+}
+
 BENCHMARK(Dump)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 BENCHMARK(Copy)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 BENCHMARK(Csv)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(VCard)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(Import)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
 // The book is generated in a child process: a program's peak memory counts what the process
 // it was started from held, so this one stays small.

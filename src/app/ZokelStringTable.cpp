@@ -45,6 +45,8 @@ void AddZokelStringTable() {
             {ID_TOOL_SEARCH, "検索\n検索"},
             {ID_TOOL_COLOR, "色の設定\n色の設定"},
             {ID_TOOL_EXPORT, "インポート(CSV形式)\nインポート(CSV形式)"},
+            {ID_TOOL_VCARD_EXPORT, "一覧の全員をvCard形式のﾌｧｲﾙに出力\nvCard形式で出力"},
+            {ID_TOOL_IMPORT, "vCard/CSV形式のﾌｧｲﾙの個人情報を住所録に追加\n取り込み"},
             {ID_VIEW_TOOLBAR, "ﾂｰﾙ ﾊﾞｰの 表示/非表示\nﾂｰﾙ ﾊﾞｰの表示切り替え"},
             {ID_VIEW_STATUS_BAR, "ｽﾃｰﾀｽ ﾊﾞｰの 表示/非表示\nｽﾃｰﾀｽ ﾊﾞｰの表示切り替え"},
             {ID_VIEW_REPORT, "アイテムのレポート表示\nレポート表示"},

@@ -14,6 +14,7 @@ enum : UINT {
     IDD_SEARCH = 142,
     IDD_LISTCOLOR = 143,
     IDD_EXPORT = 144,
+    IDD_IMPORT_REPORT = 145,
 
     // Record entry dialog
     IDC_PERSON_DELETE = 3,
@@ -45,7 +46,10 @@ enum : UINT {
     IDC_EXPORT_FOLDER = 1002,
     IDC_EXPORT_BROWSE = 1021,
 
-    // Commands; 32781 to 32784 are free.
+    // Import report dialog
+    IDC_IMPORT_REPORT_TEXT = 1001,
+
+    // Commands; 32783 and 32784 are free.
     ID_VIEW_REPORT = 32771,
     ID_VIEW_LARGEICON = 32772,
     ID_VIEW_SMALLICON = 32773,
@@ -59,4 +63,6 @@ enum : UINT {
     ID_TOOL_SEARCH = 32785,
     ID_TOOL_COLOR = 32786,
     ID_TOOL_EXPORT = 32787,
+    ID_TOOL_VCARD_EXPORT = 32781,
+    ID_TOOL_IMPORT = 32782,
 };

@@ -3,14 +3,14 @@
 #include <string_view>
 
 #include "app/resource.h"
-#include "framework/base/CFile.h"
 #include "framework/base/CodePage.h"
-#include "framework/ui/windows/AfxMessageBox.h"
-#include "framework/ui/windows/CDataExchange.h"
 #include "framework/ui/commands/Messages.h"
 #include "framework/ui/resources/ResourceText.h"
+#include "framework/ui/windows/AfxMessageBox.h"
+#include "framework/ui/windows/CDataExchange.h"
 #include "framework/ui/windows/SavableText.h"
 #include "listtools/CFolderBrowser.h"
+#include "listtools/ExportMessages.h"
 
 namespace {
 
@@ -108,16 +108,7 @@ void CExportDlg::OnOK() {
         m_editFileName.SetFocus();
         return;
     }
-    // Held unshared while the question is asked; let go when this returns, before the export
-    // creates the file. A file that cannot be opened now (missing, refused, in use) is no
-    // reason to ask.
-    CFile probe;
-    if (!probe.Open(CodePage::TextToPath(strPath), CFile::modeRead | CFile::shareExclusive)) {
-        EndDialog(IDOK);
-        return;
-    }
-    if (AfxMessageBox(AfxResourceText("このファイルは既に存在します。\r\n\r\n上書きしますか？"),
-                      MB_OKCANCEL) == IDOK) {
+    if (AfxConfirmExportOverwrite(CodePage::TextToPath(strPath))) {
         EndDialog(IDOK);
         return;
     }

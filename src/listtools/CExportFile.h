@@ -1,14 +1,11 @@
 #pragma once
 #include "framework/base/CString.h"
-#include "framework/base/CSafeSaveFile.h"
+#include "listtools/CExportTarget.h"
 #include "listtools/CsvWriter.h"
 
-// The export file, written a row at a time: the six column titles first, then each row's six
-// texts. The path is in the file system's bytes. The rows go to a new file that replaces the
-// one under the path only on Commit; an existing one is held unshared meanwhile and its
-// permissions carry over. When the file cannot be made, written, closed or put in place, it
-// throws CFileException with the cause the system gave and the path; a file that is never
-// committed leaves the disk as it was.
+// The CSV export file, written a row at a time: the six column titles first, then each row's
+// six texts. It is made, written and put in place as CExportTarget does, and fails as it
+// does.
 class CExportFile {
   public:
     static constexpr int kColumns = 6;
@@ -16,10 +13,9 @@ class CExportFile {
     CExportFile(const CString& strPath, const CString (&headings)[kColumns]);
 
     void WriteRow(const CString* pTexts);
-    void Commit();
+    void Commit() { m_target.Commit(); }
 
   private:
-    CString m_strPath;
-    CSafeSaveFile m_file;
+    CExportTarget m_target;
     CsvWriter m_writer;
 };

@@ -1,14 +1,13 @@
 // The record list's CSV export command.
-#include <string>
-
 #include "app/resource.h"
 #include "framework/base/CFileException.h"
 #include "framework/base/CodePage.h"
-#include "framework/ui/windows/AfxMessageBox.h"
 #include "framework/ui/commands/CCmdUI.h"
 #include "framework/ui/resources/ResourceText.h"
+#include "framework/ui/windows/AfxMessageBox.h"
 #include "listtools/CExportDlg.h"
 #include "listtools/CListExporter.h"
+#include "listtools/ExportMessages.h"
 #include "view/CZokelView.h"
 
 void CZokelView::OnToolExport() {
@@ -28,11 +27,7 @@ void CZokelView::OnToolExport() {
         AfxMessageBox(e.GetErrorMessage(), MB_OK | MB_ICONSTOP);
         return;
     }
-    CString strMessage(std::to_string(nRows).c_str());
-    strMessage += AfxResourceText("件のレコードを [ ");
-    strMessage += strPath;
-    strMessage += AfxResourceText(" ] へ出力しました。");
-    AfxMessageBox(strMessage, MB_OK);
+    AfxReportExported(nRows, strPath);
 }
 
 void CZokelView::OnUpdateToolExport(CCmdUI* pCmdUI) {

@@ -69,8 +69,17 @@ class CZokelView : public CListView {
     // --- CSV export (tools/ZokelViewExport.cpp) ----------------------------------------------
     // Asks for the file through the export dialog and writes the list to it.
     void OnToolExport();
-    // Export is offered only while the list has rows.
+    // Export (CSV and vCard) is offered only while the list has rows.
     void OnUpdateToolExport(CCmdUI* pCmdUI);
+
+    // --- vCard export and import (listtools/ZokelViewVCardExport.cpp, ZokelViewImport.cpp) ---
+    // Asks for the file in the save dialog and writes every record to it as a vCard, in list
+    // order.
+    void OnToolVCardExport();
+    // Asks for a vCard or CSV file in the open dialog and appends its people to the book: the
+    // new rows come in through the insert hint and are then the selection. Tells how many
+    // came in and, in a dialog of its own, what was changed on the way.
+    void OnToolImport();
 
     // --- printing (print/ZokelViewPrint.cpp) -----------------------------------------------
     // The page count and the job's one date and time stamp, then the framework's preparation.
@@ -106,6 +115,9 @@ class CZokelView : public CListView {
     void InsertRow(int nRow, const CPersonRecord& record);
     // Tells every view what changed in the records.
     void SendHint(int nKind, CDWordArray& indices);
+    // Selects the rows from nFirst to the end and only them; nFirst takes the focus and is
+    // scrolled into view.
+    void SelectRowsFrom(int nFirst);
     // A4 landscape in the application's printer settings, at every initial update; nothing
     // while the system has no printer.
     void ApplyPrintDefaults();

@@ -1,5 +1,7 @@
 #include "zokel-tool/ReportingToolkit.h"
 
+#include <iostream>
+
 #include "framework/base/CodePage.h"
 
 int ReportingToolkit::MessageBox(const MessageBoxRequest& request) {
@@ -7,4 +9,11 @@ int ReportingToolkit::MessageBox(const MessageBoxRequest& request) {
     const UINT buttons = request.nType & MB_TYPEMASK;
     // The only boxes a file flow shows here are reports; a question has no one to answer it.
     return (buttons == MB_YESNO || buttons == MB_YESNOCANCEL) ? IDCANCEL : IDOK;
+}
+
+int ReportingToolkit::Fail() const {
+    for (const std::string& message : m_messages) {
+        std::cerr << message << '\n';
+    }
+    return 1;
 }

@@ -12,6 +12,8 @@ class ReportingToolkit : public HeadlessToolkit {
 
     // The texts of the boxes shown, in UTF-8.
     const std::vector<std::string>& Messages() const noexcept { return m_messages; }
+    // Prints those texts on standard error, one a line; returns the tool's failure status, 1.
+    int Fail() const;
 
   private:
     std::vector<std::string> m_messages;

@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "app/CZokelApp.h"
-#include "zokel-tool/JsonLines.h"
-#include "zokel-tool/ReportingToolkit.h"
 #include "data/CPersonRecord.h"
 #include "data/CZokelDoc.h"
 #include "framework/base/CFileException.h"
@@ -17,6 +15,9 @@
 #include "framework/ui/toolkit.h"
 #include "listtools/CExportFile.h"
 #include "view/CZokelView.h"
+#include "zokel-tool/JsonLines.h"
+#include "zokel-tool/PeopleCommands.h"
+#include "zokel-tool/ReportingToolkit.h"
 
 namespace {
 
@@ -27,16 +28,22 @@ const char kUsage[] =
     "  zokel-tool copy IN.sc1 OUT.sc1   open IN and save it as OUT, as the program would\n"
     "  zokel-tool csv IN.sc1 OUT.csv    write IN's list as the export command does (code\n"
     "                                   page 932, CR LF); OUT is replaced, an empty book fails\n"
+    "  zokel-tool vcard IN.sc1 OUT.vcf [--version 3.0]\n"
+    "                                   write IN's records in list order as vCard 4.0 (or\n"
+    "                                   3.0 for older phones), UTF-8, CR LF; OUT is replaced,\n"
+    "                                   an empty book fails\n"
+    "  zokel-tool import IN OUT.sc1     make the book OUT of the people of IN, a vCard (2.1,\n"
+    "                                   3.0, 4.0) or CSV file; each thing that could not be\n"
+    "                                   kept as it was is one line on standard error (record\n"
+    "                                   number, name, field, what happened), and the status\n"
+    "                                   stays 0; a damaged IN gives the book of the people\n"
+    "                                   before the damage, the line where reading stopped on\n"
+    "                                   standard error, and status 1\n"
     "  zokel-tool --help                show this text\n"
     "\n"
     "Paths are taken as they are. On success the exit status is 0; on failure the program's\n"
-    "own message is printed on standard error and the status is 1.\n";
-
-int Fail(const ReportingToolkit& toolkit) {
-    for (const std::string& message : toolkit.Messages())
-        std::cerr << message << '\n';
-    return 1;
-}
+    "own message is printed on standard error and the status is 1; wrong arguments give\n"
+    "this text on standard error and status 2.\n";
 
 // The records are the document's to delete when it closes; a book the tool opened without the
 // program's template closes here.
@@ -69,7 +76,7 @@ int ExportCsv(const ReportingToolkit& toolkit, const char* pszIn, const char* ps
     int nRecords = 0;
     doc.m_onRecordRead = [&nRecords](const CPersonRecord&) { ++nRecords; };
     if (!doc.OnOpenDocument(strPath))
-        return Fail(toolkit);
+        return toolkit.Fail();
     if (nRecords == 0) {
         std::cerr << CodePage::ToUtf8(AfxResourceText("データ件数が、０件です。")) << '\n';
         return 1;
@@ -94,7 +101,7 @@ int ExportCsv(const ReportingToolkit& toolkit, const char* pszIn, const char* ps
             }
         };
         if (!doc.OnOpenDocument(strPath))
-            return Fail(toolkit);
+            return toolkit.Fail();
         if (failure)
             throw *failure;
         file.Commit();
@@ -114,14 +121,14 @@ int Dump(const ReportingToolkit& toolkit, const char* path) {
     CZokelDoc doc;
     doc.m_onRecordRead = [](const CPersonRecord&) {};
     if (!doc.OnOpenDocument(strPath))
-        return Fail(toolkit);
+        return toolkit.Fail();
     JsonLinesWriter writer(std::cout);
     doc.m_onRecordRead = [&writer](const CPersonRecord& record) { writer.Write(record); };
     const BOOL bRead = doc.OnOpenDocument(strPath);
     writer.Flush();
     std::cout.flush();
     if (!bRead)
-        return Fail(toolkit);
+        return toolkit.Fail();
     return std::cout ? 0 : 1;
 }
 
@@ -135,11 +142,27 @@ int Run(CZokelApp& app, ReportingToolkit& toolkit, const std::vector<const char*
     if (args.size() == 3 && std::strcmp(args[0], "copy") == 0) {
         const OpenedBook doc = OpenBook(args[1]);
         if (doc == nullptr || !doc->DoSave(CString(args[2])))
-            return Fail(toolkit);
+            return toolkit.Fail();
         return 0;
     }
     if (args.size() == 3 && std::strcmp(args[0], "csv") == 0) {
         return ExportCsv(toolkit, args[1], args[2]);
+    }
+    if (!args.empty() && std::strcmp(args[0], "vcard") == 0) {
+        if (args.size() == 3) {
+            return ExportVCard(toolkit, args[1], args[2], VCardVersion::V4_0);
+        }
+        if (args.size() == 5 && std::strcmp(args[3], "--version") == 0) {
+            if (std::strcmp(args[4], "4.0") == 0) {
+                return ExportVCard(toolkit, args[1], args[2], VCardVersion::V4_0);
+            }
+            if (std::strcmp(args[4], "3.0") == 0) {
+                return ExportVCard(toolkit, args[1], args[2], VCardVersion::V3_0);
+            }
+        }
+    }
+    if (args.size() == 3 && std::strcmp(args[0], "import") == 0) {
+        return ImportPeople(toolkit, args[1], args[2]);
     }
     std::cerr << kUsage;
     return 2;

@@ -95,6 +95,8 @@ TEST_F(MenusAndKeysTest, AHighlightedItemPromptsInPaneZeroUntilTheMenuCloses) {
         {ID_FILE_NEW, "新規にﾌｧｲﾙを作成"},
         {ID_FILE_MRU_FILE1, "指定のﾌｧｲﾙを開く"},
         {ID_TOOL_EXPORT, "インポート(CSV形式)"},
+        {ID_TOOL_VCARD_EXPORT, "一覧の全員をvCard形式のﾌｧｲﾙに出力"},
+        {ID_TOOL_IMPORT, "vCard/CSV形式のﾌｧｲﾙの個人情報を住所録に追加"},
         {ID_VIEW_STATUS_BAR, "ｽﾃｰﾀｽ ﾊﾞｰの 表示/非表示"},
     };
     for (const auto& c : cases) {

@@ -9,10 +9,12 @@
 
 #include "app/resource.h"
 #include "app/resources/AppResources.h"
+#include "framework/base/CodePage.h"
+#include "framework/ui/resources/Resources.h"
 #include "framework/ui/windows/CDialog.h"
 #include "framework/ui/windows/DialogUnits.h"
-#include "framework/ui/resources/Resources.h"
 #include "gui/support/Screenshot.h"
+#include "listtools/CImportReportDlg.h"
 #include "toolkit/wx/WxToolkit.h"
 #include "toolkit/wx/WxWindowPeer.h"
 
@@ -246,5 +248,52 @@ INSTANTIATE_TEST_SUITE_P(
                                open.Shown().ProcessWindowEvent(close);
                            },
                            IDCANCEL}));
+
+// The import's details show as lines of a text the user can select and copy but not change,
+// with the focus in it; Enter still closes the dialog.
+TEST_F(WxDialog, TheImportDetailsAreReadOnlyLinesToSelectAndCopy) {
+    const CString strDetails = CodePage::FromUtf8(
+        "1 件目（山田 太郎） EMAIL: メールアドレス a@example.com は取り込んでいません\r\n"
+        "2 件目（鈴木） TEL: 2 つ目の携帯番号 080-3333-4444 は取り込んでいません");
+    wxString shown;
+    wxString selected;
+    bool bMultiLine = false;
+    bool bEditable = true;
+    int nLines = 0;
+    bool bFocused = false;
+    CImportReportDlg dialog(strDetails);
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        auto* pText = dynamic_cast<wxTextCtrl*>(
+            WxWindowPeer::WidgetOf(dialog.GetDlgItem(IDC_IMPORT_REPORT_TEXT)));
+        ASSERT_NE(pText, nullptr);
+        shown = pText->GetValue();
+        bMultiLine = pText->IsMultiLine();
+        bEditable = pText->IsEditable();
+        nLines = pText->GetNumberOfLines();
+        bFocused = wxWindow::FindFocus() == pText;
+        pText->SelectAll();
+        selected = pText->GetStringSelection();
+        wxKeyEvent enter(wxEVT_CHAR_HOOK);
+        enter.m_keyCode = WXK_RETURN;
+        auto* pShown = WxWindowPeer::WidgetOf(&dialog);
+        enter.SetEventObject(pShown);
+        pShown->ProcessWindowEvent(enter);
+    });
+    timer.StartOnce(300);
+
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+
+    const wxString lines = Utf8(
+        "1 件目（山田 太郎） EMAIL: メールアドレス a@example.com は取り込んでいません\n"
+        "2 件目（鈴木） TEL: 2 つ目の携帯番号 080-3333-4444 は取り込んでいません");
+    EXPECT_EQ(shown, lines) << "GTK's lines end in LF alone";
+    EXPECT_TRUE(bMultiLine);
+    EXPECT_FALSE(bEditable);
+    EXPECT_EQ(nLines, 2);
+    EXPECT_TRUE(bFocused);
+    EXPECT_EQ(selected, lines);
+    EXPECT_EQ(dialog.m_strDetails, strDetails) << "the framework keeps its CR LF";
+}
 
 }  // namespace

@@ -67,12 +67,15 @@ TEST_F(WxMainWindow, ShowsTheFiveMenusInOrderWithTheirItems) {
         {1, 1, 0, ""},
         {1, 2, ID_PERSON_MODIFY, "修正・削除"},
         {2, 2, ID_TOOL_EXPORT, "エクスポート(CSV形式)"},
+        {2, 3, 0, ""},
+        {2, 4, ID_TOOL_VCARD_EXPORT, "vCard形式で出力(&V)..."},
+        {2, 5, ID_TOOL_IMPORT, "取り込み(vCard/CSV)(&M)..."},
         {3, 0, ID_VIEW_TOOLBAR, "ﾂｰﾙ ﾊﾞｰ(&T)"},
         {3, 3, ID_VIEW_REPORT, "レポート形式表示"},
         {3, 6, ID_VIEW_LIST, "リスト表示"},
         {4, 0, ID_APP_ABOUT, "Zokelのﾊﾞｰｼﾞｮﾝ情報(&A)..."},
     };
-    const int counts[] = {12, 3, 3, 7, 1};
+    const int counts[] = {12, 3, 6, 7, 1};
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(static_cast<int>(ShownPopup(i).GetMenuItemCount()), counts[i]) << "pop-up " << i;
     }

@@ -1,10 +1,8 @@
 // zokel-tool as a script would call it: the exit status, what it prints, the bytes it writes.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -13,43 +11,9 @@
 #include "support/FileKinds.h"
 #include "support/FullDisk.h"
 #include "support/TempFolder.h"
+#include "support/ToolRun.h"
 
 namespace {
-
-struct Outcome {
-    int nStatus;
-    std::string strOut;
-    std::string strErr;
-};
-
-// Runs the tool with the arguments (already quoted for the shell), in the environment given
-// by the assignments before them; with a time limit, a tool still running then is stopped and
-// the status is 124.
-Outcome RunTool(const TempFolder& folder, const std::string& strArguments, int nSeconds = 0,
-                const std::string& strEnvironment = "") {
-    const std::string strErrFile = folder.PathOf("stderr.txt").ToStdString();
-    const std::string strLimit =
-        nSeconds > 0 ? "timeout -k 5 " + std::to_string(nSeconds) + " " : std::string();
-    const std::string strCommand = strEnvironment + " " + strLimit + std::string(ZOKEL_TOOL_PATH) +
-                                   " " + strArguments + " 2>'" + strErrFile + "'";
-    Outcome outcome{};
-    FILE* pipe = ::popen(strCommand.c_str(), "r");
-    std::array<char, 4096> buffer{};
-    for (size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) {
-        outcome.strOut.append(buffer.data(), n);
-    }
-    const int nWait = ::pclose(pipe);
-    outcome.nStatus = WIFEXITED(nWait) ? WEXITSTATUS(nWait) : -1;
-    const Bytes err = ReadFileBytes(folder.PathOf("stderr.txt"));
-    outcome.strErr.assign(err.begin(), err.end());
-    return outcome;
-}
-
-std::string Quoted(const CString& strPath) {
-    std::string strQuoted(1, '\'');
-    strQuoted.append(strPath.View()).push_back('\'');
-    return strQuoted;
-}
 
 const Bytes kWorkedExample =
     Hex("01 00 00 00 04 8E 52 93 63 07 30 31 32 2D 33 34 35 00 08 31 30 30 2D 30 30 30 31"

@@ -35,6 +35,9 @@ void AddMainMenu() {
                                   MenuItem(ID_TOOL_SEARCH, "検索"),
                                   MenuItem(ID_TOOL_COLOR, "色の設定"),
                                   MenuItem(ID_TOOL_EXPORT, "エクスポート(CSV形式)"),
+                                  MenuSeparator(),
+                                  MenuItem(ID_TOOL_VCARD_EXPORT, "vCard形式で出力(&V)..."),
+                                  MenuItem(ID_TOOL_IMPORT, "取り込み(vCard/CSV)(&M)..."),
                               }),
                     MenuPopup("表示(&V)",
                               {

@@ -14,49 +14,58 @@ constexpr std::string_view kPostalMark = "\xE3\x80\x92";  // 〒
 
 enum { kName, kTel, kMobile, kZip, kAddress1, kAddress2 };
 
-// Calls onBreak for a line break (CR LF, LF or CR) and onChar for every other byte.
-template <typename OnChar, typename OnBreak>
-void ForEachByte(std::string_view text, OnChar onChar, OnBreak onBreak) {
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' || text[i] == '\n') {
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-                ++i;
-            }
-            onBreak();
-        } else {
-            onChar(text[i]);
+// Which bytes a value must not carry as they are.
+struct SpecialBytes {
+    explicit constexpr SpecialBytes(std::string_view bytes) {
+        for (const char ch : bytes) {
+            bSpecial[static_cast<unsigned char>(ch)] = true;
         }
     }
+    bool bSpecial[256] = {};
+};
+constexpr SpecialBytes kTextSpecials("\\,;\r\n");
+constexpr SpecialBytes kParameterSpecials("\"^\r\n");
+
+// Appends the text with each special byte handed to onSpecial, which appends what stands for
+// it, and a CR LF taken as one break (as LF). The bytes between go in runs: a book has millions
+// of fields, nearly all with nothing to escape.
+template <typename OnSpecial>
+void AppendWithSpecials(std::string_view text, const SpecialBytes& special, std::string& line,
+                        OnSpecial onSpecial) {
+    size_t nRun = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (!special.bSpecial[static_cast<unsigned char>(text[i])]) {
+            continue;
+        }
+        line.append(text.substr(nRun, i - nRun));
+        const char ch = text[i];
+        if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            ++i;
+        }
+        onSpecial(ch == '\r' ? '\n' : ch);
+        nRun = i + 1;
+    }
+    line.append(text.substr(nRun));
 }
 
 // A text value: backslash, comma, semicolon and line breaks escaped.
 void AppendEscaped(std::string_view text, std::string& line) {
-    ForEachByte(
-        text,
-        [&](char ch) {
-            if (ch == '\\' || ch == ',' || ch == ';') {
-                line += '\\';
-            }
+    AppendWithSpecials(text, kTextSpecials, line, [&](char ch) {
+        if (ch == '\n') {
+            line += "\\n";
+        } else {
+            line += '\\';
             line += ch;
-        },
-        [&] { line += "\\n"; });
+        }
+    });
 }
 
 // A quoted parameter value: a double quote, a caret and line breaks cannot stand in it as
 // they are, so they go as ^', ^^ and ^n.
 void AppendParameterText(std::string_view text, std::string& line) {
-    ForEachByte(
-        text,
-        [&](char ch) {
-            if (ch == '"') {
-                line += "^'";
-            } else if (ch == '^') {
-                line += "^^";
-            } else {
-                line += ch;
-            }
-        },
-        [&] { line += "^n"; });
+    AppendWithSpecials(text, kParameterSpecials, line, [&](char ch) {
+        line += ch == '"' ? "^'" : ch == '^' ? "^^" : "^n";
+    });
 }
 
 // The name split at its first space, half- or full-width: family name before, given after.
@@ -91,6 +100,18 @@ void AppendFolded(std::string_view line, std::string& out) {
     out.append(kCrLf);
 }
 
+// Ends the line that begins at nLine in out, folding it there when it is too long; `scratch`
+// holds such a line meanwhile. Lines are written straight into out: most need no fold.
+void EndLine(size_t nLine, std::string& out, std::string& scratch) {
+    if (out.size() - nLine > kFoldAt) {
+        scratch.assign(out, nLine);
+        out.resize(nLine);
+        AppendFolded(scratch, out);
+        return;
+    }
+    out.append(kCrLf);
+}
+
 }  // namespace
 
 void VCardWriter::Append(const CPersonRecord& record, std::string& out) {
@@ -100,32 +121,37 @@ void VCardWriter::Append(const CPersonRecord& record, std::string& out) {
         CodePage::AppendUtf8Of(bytes[f], m_utf8[f]);
     }
     const bool v4 = m_version == VCardVersion::V4_0;
+    size_t nLine = 0;  // where in out the line being written begins
 
     out.append("BEGIN:VCARD\r\n");
     out.append(v4 ? "VERSION:4.0\r\n" : "VERSION:3.0\r\n");
     const std::string& name = m_utf8[kName];
-    m_line.assign("FN:");
-    AppendEscaped(name, m_line);
-    AppendFolded(m_line, out);
+    nLine = out.size();
+    out.append("FN:");
+    AppendEscaped(name, out);
+    EndLine(nLine, out, m_line);
     // N is required in 3.0 and optional in 4.0.
     if (!name.empty() || !v4) {
         const auto [family, given] = SplitName(name);
-        m_line.assign("N:");
-        AppendEscaped(family, m_line);
-        m_line += ';';
-        AppendEscaped(given, m_line);
-        m_line += ";;;";
-        AppendFolded(m_line, out);
+        nLine = out.size();
+        out.append("N:");
+        AppendEscaped(family, out);
+        out += ';';
+        AppendEscaped(given, out);
+        out += ";;;";
+        EndLine(nLine, out, m_line);
     }
     if (!m_utf8[kTel].empty()) {
-        m_line.assign(v4 ? "TEL;TYPE=voice:" : "TEL;TYPE=VOICE:");
-        AppendEscaped(m_utf8[kTel], m_line);
-        AppendFolded(m_line, out);
+        nLine = out.size();
+        out.append(v4 ? "TEL;TYPE=voice:" : "TEL;TYPE=VOICE:");
+        AppendEscaped(m_utf8[kTel], out);
+        EndLine(nLine, out, m_line);
     }
     if (!m_utf8[kMobile].empty()) {
-        m_line.assign(v4 ? "TEL;TYPE=cell:" : "TEL;TYPE=CELL:");
-        AppendEscaped(m_utf8[kMobile], m_line);
-        AppendFolded(m_line, out);
+        nLine = out.size();
+        out.append(v4 ? "TEL;TYPE=cell:" : "TEL;TYPE=CELL:");
+        AppendEscaped(m_utf8[kMobile], out);
+        EndLine(nLine, out, m_line);
     }
     if (m_utf8[kZip].empty() && m_utf8[kAddress1].empty() && m_utf8[kAddress2].empty()) {
         out.append("END:VCARD\r\n");
@@ -148,24 +174,26 @@ void VCardWriter::Append(const CPersonRecord& record, std::string& out) {
     addLabelLine({}, m_utf8[kAddress1]);
     addLabelLine({}, m_utf8[kAddress2]);
 
-    m_line.assign(v4 ? "ADR;TYPE=home;LABEL=\"" : "ADR;TYPE=HOME:");
+    nLine = out.size();
+    out.append(v4 ? "ADR;TYPE=home;LABEL=\"" : "ADR;TYPE=HOME:");
     if (v4) {
-        AppendParameterText(label, m_line);
-        m_line += "\":";
+        AppendParameterText(label, out);
+        out += "\":";
     }
     // Post office box; extended address; street; locality; region; postal code; country.
-    m_line += ';';
-    AppendEscaped(m_utf8[kAddress2], m_line);
-    m_line += ';';
-    AppendEscaped(m_utf8[kAddress1], m_line);
-    m_line += ";;;";
-    AppendEscaped(m_utf8[kZip], m_line);
-    m_line += ';';
-    AppendFolded(m_line, out);
+    out += ';';
+    AppendEscaped(m_utf8[kAddress2], out);
+    out += ';';
+    AppendEscaped(m_utf8[kAddress1], out);
+    out += ";;;";
+    AppendEscaped(m_utf8[kZip], out);
+    out += ';';
+    EndLine(nLine, out, m_line);
     if (!v4) {
-        m_line.assign("LABEL;TYPE=HOME:");
-        AppendEscaped(label, m_line);
-        AppendFolded(m_line, out);
+        nLine = out.size();
+        out.append("LABEL;TYPE=HOME:");
+        AppendEscaped(label, out);
+        EndLine(nLine, out, m_line);
     }
     out.append("END:VCARD\r\n");
 }

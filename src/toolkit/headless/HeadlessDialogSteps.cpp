@@ -9,6 +9,7 @@
 #include "framework/base/CodePage.h"
 #include "framework/ui/windows/CDialog.h"
 #include "framework/ui/windows/CEdit.h"
+#include "framework/ui/windows/WindowStyles.h"
 #include "toolkit/headless/HeadlessToolkit.h"
 
 namespace {
@@ -48,6 +49,9 @@ CEdit& UsableEdit(CDialog& dialog, CWnd* pControl, const std::string& strStep) {
     auto* pEdit = dynamic_cast<CEdit*>(&UsableControl(dialog, pControl, strStep));
     if (pEdit == nullptr) {
         Fail(dialog, strStep, "the control is not an edit control");
+    }
+    if ((pEdit->GetStyle() & ES_READONLY) != 0) {
+        Fail(dialog, strStep, "the edit control is read-only");
     }
     return *pEdit;
 }

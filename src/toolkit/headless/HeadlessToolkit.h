@@ -73,7 +73,8 @@ class HeadlessToolkit : public Toolkit {
 
     // --- input steps for the open dialog (HeadlessDialogSteps.cpp) ---------------------------
     // Each fails loudly when no dialog is open or the control it needs is missing, hidden or
-    // disabled. Texts are UTF-8 literals or code page 932 bytes.
+    // disabled, or is a read-only edit control to type into. Texts are UTF-8 literals or code
+    // page 932 bytes.
     // Types into the focused edit control, replacing its text as a user does after select-all.
     // Characters of a UTF-8 text that the code page lacks arrive as '?', and the edit hears
     // which they were, as from a real widget.

@@ -1,7 +1,10 @@
 #include "toolkit/wx/WxEditPeer.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
+
+#include "framework/ui/windows/WindowStyles.h"
 
 #include "toolkit/wx/WxEntryBuffer.h"
 #include "toolkit/wx/WxEntryInputMethod.h"
@@ -21,24 +24,65 @@ void MakeOneLineField(wxTextCtrl& text) {
     g_object_unref(pBuffer);
 }
 
+long TextStyle(DWORD dwStyle) {
+    long style = (dwStyle & WS_BORDER) != 0 ? wxBORDER_SUNKEN : wxBORDER_NONE;
+    if ((dwStyle & ES_MULTILINE) != 0) {
+        // Without horizontal scrolling, lines wrap at the box's edge.
+        style |= wxTE_MULTILINE | ((dwStyle & ES_AUTOHSCROLL) != 0 ? wxHSCROLL : 0);
+    }
+    if ((dwStyle & ES_READONLY) != 0) {
+        style |= wxTE_READONLY;
+    }
+    return style;
+}
+
+// The framework's lines end in CR LF, GTK's text view's in LF alone.
+CString WithoutCarriageReturns(const CString& strText) {
+    CString strLines;
+    const std::string_view text = strText.View();
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' || i + 1 >= text.size() || text[i + 1] != '\n') {
+            strLines += text[i];
+        }
+    }
+    return strLines;
+}
+
+CString WithCarriageReturns(const CString& strLines) {
+    CString strText;
+    for (const char ch : strLines.View()) {
+        if (ch == '\n') {
+            strText += '\r';
+        }
+        strText += ch;
+    }
+    return strText;
+}
+
 }  // namespace
 
-WxEditPeer::WxEditPeer(CEdit& edit) : WxWindowPeer(edit), m_edit(edit) {
-    const long style = (edit.GetStyle() & WS_BORDER) != 0 ? wxBORDER_SUNKEN : wxBORDER_NONE;
+WxEditPeer::WxEditPeer(CEdit& edit)
+    : WxWindowPeer(edit), m_edit(edit), m_bMultiLine((edit.GetStyle() & ES_MULTILINE) != 0) {
     auto* pText = new wxTextCtrl(ParentWidget(), wxID_ANY, wxString(), wxDefaultPosition,
-                                 wxDefaultSize, style);
-    MakeOneLineField(*pText);
+                                 wxDefaultSize, TextStyle(edit.GetStyle()));
+    if (!m_bMultiLine) {
+        MakeOneLineField(*pText);
+    }
     pText->SetFont(ControlFont());
     Attach(pText);
-    WxEntryInputMethod::Watch(*pText);
+    if (!m_bMultiLine) {
+        WxEntryInputMethod::Watch(*pText);
+    }
     pText->Bind(wxEVT_TEXT, &WxEditPeer::OnTyped, this);
 }
 
 void WxEditPeer::ApplyText() {
     // The user's own typing is already on the screen; putting it back would move the caret.
     if (!m_edit.IsStoringUserEdit()) {
+        const CString& strText = m_edit.GetWindowText();
         static_cast<wxTextCtrl*>(GetWidget())
-            ->ChangeValue(WxText::FromText(m_edit.GetWindowText()));
+            ->ChangeValue(
+                WxText::FromText(m_bMultiLine ? WithoutCarriageReturns(strText) : strText));
     }
 }
 
@@ -46,8 +90,9 @@ void WxEditPeer::OnTyped(wxCommandEvent& event) {
     event.Skip();
     if (!IsApplying()) {
         std::string strUnsavable;
-        const CString strText =
+        const CString strShown =
             WxText::ToText(static_cast<wxTextCtrl*>(GetWidget())->GetValue(), strUnsavable);
-        m_edit.OnUserEdit(strText, std::move(strUnsavable));
+        m_edit.OnUserEdit(m_bMultiLine ? WithCarriageReturns(strShown) : strShown,
+                          std::move(strUnsavable));
     }
 }

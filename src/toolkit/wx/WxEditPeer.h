@@ -17,4 +17,5 @@ class WxEditPeer : public WxWindowPeer {
     void OnTyped(wxCommandEvent& event);
 
     CEdit& m_edit;
+    const bool m_bMultiLine;
 };

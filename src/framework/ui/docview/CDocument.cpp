@@ -245,6 +245,10 @@ CString CDocument::ProposedSaveName() const {
     return CodePage::TextToPath(strName);
 }
 
+void CDocument::ReportReadFailure(const CString& strPathName, const CException& e) {
+    ReportSaveLoadException(strPathName, e, AFX_IDP_FAILED_TO_OPEN_DOC);
+}
+
 void CDocument::ReportSaveLoadException(const CString& strPathName, const CException& e,
                                         UINT nIDPDefault) {
     CString strPrompt;

@@ -68,6 +68,9 @@ class CDocument : public CCmdTarget {
     void UpdateAllViews(CView* pSender, LPARAM lHint = 0, CObject* pHint = nullptr);
     // Sets the titles of the frames showing the document.
     virtual void UpdateFrameCounts();
+    // The message Open shows when its file cannot be read, for another file the document
+    // reads from (an import).
+    void ReportReadFailure(const CString& strPathName, const CException& e);
 
   protected:
     // Discards the contents before a file is read and when the document is renewed or closed.

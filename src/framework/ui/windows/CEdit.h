@@ -5,9 +5,10 @@
 #include "framework/base/types.h"
 #include "framework/ui/windows/CWnd.h"
 
-// A one-line edit control. It holds the exact code page 932 bytes it was given: text the
-// program set comes back unchanged unless the user edited it, even where the bytes would not
-// survive a round trip through Unicode (ED40 would come back as FA5C).
+// An edit control: one line, or with ES_MULTILINE lines ended by CR LF; with ES_READONLY the
+// user can select and copy its text but not change it. It holds the exact code page 932 bytes it
+// was given: text the program set comes back unchanged unless the user edited it, even where the
+// bytes would not survive a round trip through Unicode (ED40 would come back as FA5C).
 class CEdit : public CWnd {
   public:
     static constexpr const char* kClassName = "Edit";

@@ -296,6 +296,12 @@ TEST_F(CDialogTest, AStepTheDialogCannotTakeFailsLoudlyAndTheDialogGoes) {
          [](HeadlessToolkit& t) { t.AnswerMessageBox(IDOK); }, "next step is not input"},
         {"typing into a disabled field", [](HeadlessToolkit& t) { t.TypeTextInto(103, "x"); },
          "disabled"},
+        {"typing into a read-only field",
+         [](HeadlessToolkit& t) {
+             t.Inspect([](CDialog& open) { open.GetDlgItem(101)->ModifyStyle(0, ES_READONLY); });
+             t.TypeTextInto(101, "x");
+         },
+         "read-only"},
         {"clicking a hidden button", [](HeadlessToolkit& t) { t.ClickButton(105); }, "hidden"},
         {"clicking a control the dialog lacks", [](HeadlessToolkit& t) { t.ClickButton(999); },
          "no such control"},
