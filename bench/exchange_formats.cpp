@@ -16,13 +16,15 @@ namespace {
 
 constexpr int kRecords = 100'000;
 
+// One book for every benchmark of the run, generated at the first use.
+struct GeneratedBook {
+    GeneratedBook() { bench::GenerateBook(records, kRecords); }
+    CPersonArray records;
+};
+
 const CPersonArray& Book() {
-    static CPersonArray* pRecords = [] {
-        auto* p = new CPersonArray;
-        bench::GenerateBook(*p, kRecords);
-        return p;
-    }();
-    return *pRecords;
+    static const GeneratedBook* const pBook = new GeneratedBook;
+    return pBook->records;
 }
 
 std::string VCards(VCardVersion version) {

@@ -167,9 +167,8 @@ void CsvReader::AddRow(std::span<const std::string> values) {
 Result ReadCsv(std::string_view bytes) {
     Result result;
     result.format = Format::Csv;
-    bool bMark = false;
-    const TextPart part = TextBeforeBinaryData(WithoutByteOrderMark(bytes, bMark));
-    CsvReader reader(bMark || CodePage::IsUtf8(part.text), result);
+    const ImportText part = ImportTextOf(bytes);
+    CsvReader reader(part.bUtf8, result);
     CsvRows rows(part.text);
     bool bFirst = true;
     while (rows.Next()) {

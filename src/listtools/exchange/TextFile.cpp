@@ -1,5 +1,7 @@
 #include "listtools/exchange/TextFile.h"
 
+#include "framework/base/CodePage.h"
+
 #include <cstdint>
 #include <cstring>
 
@@ -65,6 +67,14 @@ TextPart TextBeforeBinaryData(std::string_view bytes) {
         }
     }
     return {bytes.substr(0, nLineStart), nLine};
+}
+
+ImportText ImportTextOf(std::string_view bytes) {
+    bool bMark = false;
+    ImportText text;
+    static_cast<TextPart&>(text) = TextBeforeBinaryData(WithoutByteOrderMark(bytes, bMark));
+    text.bUtf8 = bMark || CodePage::IsUtf8(text.text);
+    return text;
 }
 
 }  // namespace PeopleImport

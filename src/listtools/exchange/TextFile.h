@@ -32,4 +32,11 @@ struct TextPart {
 };
 TextPart TextBeforeBinaryData(std::string_view bytes);
 
+// A whole file as a reader takes it: without its byte-order mark, up to binary data, and
+// whether it is UTF-8 (it has the mark, or all of it is well-formed UTF-8).
+struct ImportText : TextPart {
+    bool bUtf8 = false;
+};
+ImportText ImportTextOf(std::string_view bytes);
+
 }  // namespace PeopleImport

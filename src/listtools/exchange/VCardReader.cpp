@@ -2,7 +2,6 @@
 #include <string>
 #include <string_view>
 
-#include "framework/base/CodePage.h"
 #include "listtools/exchange/PeopleImport.h"
 #include "listtools/exchange/PostalAddress.h"
 #include "listtools/exchange/RecordBuilder.h"
@@ -285,10 +284,8 @@ void VCardReader::FinishCard() {
 Result ReadVCard(std::string_view bytes) {
     Result result;
     result.format = Format::VCard;
-    bool bMark = false;
-    const TextPart part = TextBeforeBinaryData(WithoutByteOrderMark(bytes, bMark));
-    const bool bUtf8 = bMark || CodePage::IsUtf8(part.text);
-    VCardReader(part, bUtf8, result).Run();
+    const ImportText part = ImportTextOf(bytes);
+    VCardReader(part, part.bUtf8, result).Run();
     return result;
 }
 

@@ -76,16 +76,25 @@ std::vector<std::string> RunPython(const char* pszScript, const std::string& arg
     return lines;
 }
 
+People operator+(People a, const People& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The book as a vCard file in the folder; its path.
+CString WriteVCardFile(const TempFolder& folder, const People& book, VCardVersion version) {
+    const CString strPath = folder.PathOf("book.vcf");
+    const std::string text = VCardsOf(book, version);
+    WriteFileBytes(strPath, Bytes(text.begin(), text.end()));
+    return strPath;
+}
+
 class VCardIndependentReaderTest : public ::testing::TestWithParam<VCardVersion> {};
 
 TEST_P(VCardIndependentReaderTest, VobjectReadsEveryPersonAsTheBookHoldsThem) {
-    People book = EveryKindOfText();
-    const People realistic = RealisticBook(2000);
-    book.insert(book.end(), realistic.begin(), realistic.end());
     TempFolder folder;
-    const CString strPath = folder.PathOf("book.vcf");
-    const std::string text = VCardsOf(book, GetParam());
-    WriteFileBytes(strPath, Bytes(text.begin(), text.end()));
+    const People book = EveryKindOfText() + RealisticBook(2000);
+    const CString strPath = WriteVCardFile(folder, book, GetParam());
 
     std::vector<std::string> expected;
     for (const PersonFields& person : Readable(book)) {
@@ -101,13 +110,9 @@ INSTANTIATE_TEST_SUITE_P(Versions, VCardIndependentReaderTest,
                          });
 
 TEST(VCardIntoEvolutionTest, TheEvolutionDataServerImportsEveryPersonAsTheBookHoldsThem) {
-    People book = EveryKindOfText();
-    const People realistic = RealisticBook(300);
-    book.insert(book.end(), realistic.begin(), realistic.end());
     TempFolder folder;
-    const CString strPath = folder.PathOf("book.vcf");
-    const std::string text = VCardsOf(book, VCardVersion::V4_0);
-    WriteFileBytes(strPath, Bytes(text.begin(), text.end()));
+    const People book = EveryKindOfText() + RealisticBook(300);
+    const CString strPath = WriteVCardFile(folder, book, VCardVersion::V4_0);
 
     // The server of a session of the test's own, keeping its books in the test's folder.
     const std::string home = folder.GetPath().ToStdString();
