@@ -102,7 +102,7 @@ bool CsvRows::Next() {
                 return false;
             }
         } else {
-            const size_t nEnd = std::min(m_text.find_first_of(",\r\n", m_pos), m_text.size());
+            const size_t nEnd = FindFirstOf<',', '\r', '\n'>(m_text, m_pos);
             pValue->append(m_text.substr(m_pos, nEnd - m_pos));
             m_pos = nEnd;
         }
@@ -168,7 +168,7 @@ Result ReadCsv(std::string_view bytes) {
     Result result;
     result.format = Format::Csv;
     const ImportText part = ImportTextOf(bytes);
-    CsvReader reader(part.bUtf8, result);
+    CsvReader reader(part.IsUtf8(), result);
     CsvRows rows(part.text);
     bool bFirst = true;
     while (rows.Next()) {

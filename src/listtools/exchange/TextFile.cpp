@@ -69,11 +69,13 @@ TextPart TextBeforeBinaryData(std::string_view bytes) {
     return {bytes.substr(0, nLineStart), nLine};
 }
 
+bool ImportText::IsUtf8() const {
+    return bMark || CodePage::IsUtf8(text);
+}
+
 ImportText ImportTextOf(std::string_view bytes) {
-    bool bMark = false;
     ImportText text;
-    static_cast<TextPart&>(text) = TextBeforeBinaryData(WithoutByteOrderMark(bytes, bMark));
-    text.bUtf8 = bMark || CodePage::IsUtf8(text.text);
+    static_cast<TextPart&>(text) = TextBeforeBinaryData(WithoutByteOrderMark(bytes, text.bMark));
     return text;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What both readers need to know about a file as text: its lines, its byte-order mark and
 // where it stops being text.
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
@@ -20,6 +21,16 @@ inline size_t LineBreakLength(std::string_view bytes, size_t pos) {
     return 0;
 }
 
+// The first position from pos on that holds one of the bytes, or the size of text: a plain
+// loop, since the library's find_first_of searches the set once for every byte of the text.
+template <char... Bytes>
+size_t FindFirstOf(std::string_view text, size_t pos) {
+    while (pos < text.size() && ((text[pos] != Bytes) && ...)) {
+        ++pos;
+    }
+    return std::min(pos, text.size());
+}
+
 // The bytes without a leading UTF-8 byte-order mark; says whether there was one.
 std::string_view WithoutByteOrderMark(std::string_view bytes, bool& bHadMark);
 
@@ -32,10 +43,12 @@ struct TextPart {
 };
 TextPart TextBeforeBinaryData(std::string_view bytes);
 
-// A whole file as a reader takes it: without its byte-order mark, up to binary data, and
-// whether it is UTF-8 (it has the mark, or all of it is well-formed UTF-8).
+// A whole file as a reader takes it: without its byte-order mark, up to binary data.
 struct ImportText : TextPart {
-    bool bUtf8 = false;
+    bool bMark = false;
+    // Whether it is UTF-8: it has the mark, or all of it is well-formed UTF-8. A pass over the
+    // whole text: a reader asks once, and only when it must know.
+    bool IsUtf8() const;
 };
 ImportText ImportTextOf(std::string_view bytes);
 

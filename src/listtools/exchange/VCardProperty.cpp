@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/base/CodePage.h"
+#include "listtools/exchange/TextFile.h"
 
 namespace PeopleImport {
 
@@ -125,8 +126,8 @@ bool VCardProperty::Is(std::string_view upperName) const {
 
 bool ParseProperty(std::string_view line, VCardProperty& property) {
     property = VCardProperty();
-    const size_t nNameEnd = line.find_first_of(";:");
-    if (nNameEnd == std::string_view::npos || nNameEnd == 0) {
+    const size_t nNameEnd = FindFirstOf<';', ':'>(line, 0);
+    if (nNameEnd == line.size() || nNameEnd == 0) {
         return false;
     }
     property.name = line.substr(0, nNameEnd);
@@ -174,7 +175,7 @@ void VCardValueDecoder::Unescape(std::string_view escaped, std::string& out) {
     size_t i = 0;
     while (i < escaped.size()) {
         // Runs of plain text go in whole.
-        const size_t nSpecial = std::min(escaped.find_first_of("\\\r\n", i), escaped.size());
+        const size_t nSpecial = FindFirstOf<'\\', '\r', '\n'>(escaped, i);
         out.append(escaped.substr(i, nSpecial - i));
         i = nSpecial;
         if (i == escaped.size()) {

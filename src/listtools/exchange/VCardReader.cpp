@@ -1,4 +1,5 @@
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,10 +40,10 @@ struct PendingCard {
 
 class VCardReader {
   public:
-    VCardReader(const TextPart& part, bool bFileIsUtf8, Result& result)
-        : m_text(part.text),
-          m_nBinaryLine(part.nBinaryLine),
-          m_bFileIsUtf8(bFileIsUtf8),
+    VCardReader(const ImportText& text, Result& result)
+        : m_file(text),
+          m_text(text.text),
+          m_nBinaryLine(text.nBinaryLine),
           m_result(result),
           m_builder(result) {}
 
@@ -59,9 +60,18 @@ class VCardReader {
     void FinishCard();
     bool Stop(Damage damage, int nLine);
 
+    // A value of no stated charset is UTF-8 in a vCard 4.0 (its only charset), and in the
+    // other versions when the whole file is.
+    bool UnstatedIsUtf8();
+    std::string_view Text(const VCardProperty& property) {
+        return m_decoder.Text(property, UnstatedIsUtf8());
+    }
+
+    const ImportText& m_file;
     std::string_view m_text;
     int m_nBinaryLine;
-    bool m_bFileIsUtf8;
+    bool m_bVersion4 = false;
+    std::optional<bool> m_bFileIsUtf8;
     Result& m_result;
     RecordBuilder m_builder;
     VCardValueDecoder m_decoder;
@@ -152,6 +162,7 @@ bool VCardReader::Run() {
                 return Stop(Damage::OutsideVCard, nLine);
             }
             nBegin = nLine;
+            m_bVersion4 = false;
             m_card = PendingCard();
             continue;
         }
@@ -170,7 +181,9 @@ bool VCardReader::Run() {
             ParseProperty(line, property);
         }
         bInBase64 = property.encoding == Encoding::Base64;
-        if (property.Is("END")) {
+        if (property.Is("VERSION")) {
+            m_bVersion4 = property.value == "4.0";
+        } else if (property.Is("END")) {
             FinishCard();
             nBegin = 0;
         } else {
@@ -184,15 +197,25 @@ bool VCardReader::Run() {
     return nBegin == 0 || Stop(Damage::MissingEnd, nBegin);
 }
 
+bool VCardReader::UnstatedIsUtf8() {
+    if (m_bVersion4) {
+        return true;
+    }
+    if (!m_bFileIsUtf8) {
+        m_bFileIsUtf8 = m_file.IsUtf8();
+    }
+    return *m_bFileIsUtf8;
+}
+
 void VCardReader::AddProperty(const VCardProperty& property) {
     if (property.Is("TEL")) {
         AddTelephone(property);
     } else if (property.Is("ADR")) {
         AddAddress(property);
     } else if (property.Is("FN") && m_card.fullName.empty()) {
-        m_decoder.Unescape(m_decoder.Text(property, m_bFileIsUtf8), m_card.fullName);
+        m_decoder.Unescape(Text(property), m_card.fullName);
     } else if (property.Is("N") && m_card.structuredName.empty()) {
-        const auto parts = m_decoder.Components(m_decoder.Text(property, m_bFileIsUtf8));
+        const auto parts = m_decoder.Components(Text(property));
         // Family name, given name; titles and suffixes are no part of the name shown.
         for (size_t i = 0; i < parts.size() && i < 2; ++i) {
             if (!parts[i].empty() && !m_card.structuredName.empty()) {
@@ -201,11 +224,11 @@ void VCardReader::AddProperty(const VCardProperty& property) {
             m_card.structuredName += parts[i];
         }
     } else if (property.Is("ORG") && m_card.organisation.empty()) {
-        m_card.organisation = m_decoder.Components(m_decoder.Text(property, m_bFileIsUtf8))[0];
+        m_card.organisation = m_decoder.Components(Text(property))[0];
     } else if (property.Is("LABEL") && m_card.label.empty()) {
-        m_decoder.Unescape(m_decoder.Text(property, m_bFileIsUtf8), m_card.label);
+        m_decoder.Unescape(Text(property), m_card.label);
     } else if (property.Is("EMAIL")) {
-        m_decoder.Unescape(m_decoder.Text(property, m_bFileIsUtf8), m_value);
+        m_decoder.Unescape(Text(property), m_value);
         if (!Trimmed(m_value).empty()) {
             m_builder.Drop(ChangeKind::EmailAddress, Trimmed(m_value));
         }
@@ -213,7 +236,7 @@ void VCardReader::AddProperty(const VCardProperty& property) {
 }
 
 void VCardReader::AddTelephone(const VCardProperty& property) {
-    m_decoder.Unescape(m_decoder.Text(property, m_bFileIsUtf8), m_value);
+    m_decoder.Unescape(Text(property), m_value);
     // A number as a URI is the number after "tel:"; as text it is the text, every byte of it.
     std::string_view number = m_value;
     if (property.bUri && number.size() >= 4 && EqualsIgnoringCase(number.substr(0, 4), "TEL:")) {
@@ -243,7 +266,7 @@ void VCardReader::AddTelephone(const VCardProperty& property) {
 
 void VCardReader::AddAddress(const VCardProperty& property) {
     BookAddress& target = m_card.bAddress ? m_otherAddress : m_card.address;
-    LayOutAddress(m_decoder.Components(m_decoder.Text(property, m_bFileIsUtf8)), target);
+    LayOutAddress(m_decoder.Components(Text(property)), target);
     if (target.zip.empty() && target.address1.empty() && target.address2.empty()) {
         // An address given only as its label.
         if (!property.label.empty() && m_card.label.empty()) {
@@ -285,7 +308,7 @@ Result ReadVCard(std::string_view bytes) {
     Result result;
     result.format = Format::VCard;
     const ImportText part = ImportTextOf(bytes);
-    VCardReader(part, part.bUtf8, result).Run();
+    VCardReader(part, result).Run();
     return result;
 }
 
