@@ -25,6 +25,18 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(nFirst, text.find_last_not_of(" \t") - nFirst + 1);
 }
 
+// Whether the line's parameters (before the first colon) name quoted-printable.
+bool IsQuotedPrintable(std::string_view line) {
+    constexpr std::string_view kName = "QUOTED-PRINTABLE";
+    const std::string_view head = line.substr(0, FindFirstOf<':'>(line, 0));
+    for (size_t i = 0; i + kName.size() <= head.size(); ++i) {
+        if (EqualsIgnoringCase(head.substr(i, kName.size()), kName)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // What of one vCard waits for its END: the name may come from FN, N or ORG, the address from
 // ADR or LABEL.
 struct PendingCard {
@@ -115,6 +127,10 @@ bool VCardReader::ReadLine(std::string_view& line, int& nLine) {
     }
     m_joined.assign(line);
     while (continues()) {
+        // Some phones indent the lines after a quoted-printable soft line break as well.
+        if (m_joined.ends_with('=') && IsQuotedPrintable(m_joined)) {
+            m_joined.pop_back();
+        }
         m_joined.append(TakePhysicalLine().substr(1));
     }
     line = m_joined;

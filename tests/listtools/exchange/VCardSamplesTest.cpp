@@ -37,7 +37,9 @@ const Sample kSamples[] = {
      // Quoted-printable UTF-8 with soft line breaks, bare 2.1 types, a photo over several
      // lines ended by a blank line; the country Japan adds nothing to the address.
      {{"山田 花子", "03-1111-2222", "090-1234-5678", "150-0002", "東京都渋谷区渋谷1-2-3", ""},
-      {"とても長い名前の友達で折り返しのある人", "06-7777-8888", "", "", "", ""}},
+      {"とても長い名前の友達で折り返しのある人", "06-7777-8888", "", "", "", ""},
+      // A soft line break whose next line is indented as a folded line.
+      {"井上洋子", "", "070-1111-0000", "", "", ""}},
      {{1, ChangeKind::EmailAddress, "hanako@example.jp"}}},
     {"iphone-3.0.vcf",
      // Grouped properties, lower-case types, IPHONE as a mobile, the company as the name.
