@@ -81,6 +81,9 @@ BOOL CZokelView::PreCreateWindow(CREATESTRUCT& cs) {
     return CListView::PreCreateWindow(cs);
 }
 
+// The list control draws itself.
+void CZokelView::OnDraw(CDC* /*pDC*/) {}
+
 void CZokelView::OnInitialUpdate() {
     if (!GetDocument()->m_bListReady) {
         SetUpList();

@@ -72,7 +72,7 @@ class CZokelView : public CListView {
     // Export is offered only while the list has rows.
     void OnUpdateToolExport(CCmdUI* pCmdUI);
 
-    // --- printing (print/ZokelViewPrint.cpp) -----------------------------------------------
+    // --- printing (print/ZokelViewPrint.cpp; the page itself is print/AddressTablePage) -------
     // The page count and the job's one date and time stamp, then the framework's preparation.
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
     void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
