@@ -7,6 +7,7 @@
 
 #include "data/CPersonArray.h"
 #include "data/CPersonRecord.h"
+#include "data/PersonFieldTable.h"
 #include "framework/base/CString.h"
 #include "framework/ui/print/CDC.h"
 #include "framework/ui/print/CFont.h"
@@ -26,8 +27,6 @@ constexpr FontStyle kTitleFont{150, FW_BOLD, TRUE};
 constexpr FontStyle kStampFont{90, FW_NORMAL, TRUE};
 constexpr FontStyle kHeadingFont{80, FW_BOLD, FALSE};
 constexpr FontStyle kBodyFont{70, FW_NORMAL, FALSE};
-
-constexpr int kColumnCount = 6;
 
 // Every position on the page, in printer dots: across from the left edge of the page, down from
 // its top. Below the head, the table's lines follow the lines above them, so those positions
@@ -52,10 +51,10 @@ struct PagePositions {
     int nPageX;
     int nSlashX;
     int nPageCountX;
-    std::array<int, kColumnCount> columnX;  // each column's heading and cells
+    std::array<int, kPersonFieldCount> columnX;  // each column's heading and cells
     // The vertical rules, each just left of its column, then the right edge of the table; the
     // horizontal rules run from the first to the last.
-    std::array<int, kColumnCount + 1> ruleX;
+    std::array<int, kPersonFieldCount + 1> ruleX;
     int nClearance;  // the least room a text leaves before the next text or rule on its line
 };
 
@@ -84,21 +83,6 @@ constexpr PagePositions kAt{
 constexpr int kRuleLeft = kAt.ruleX.front();
 constexpr int kRuleRight = kAt.ruleX.back();
 
-struct Column {
-    const char* pszHeading;
-    CString (CPersonRecord::*pGetText)() const;
-};
-
-// In the order the fields are always shown.
-constexpr std::array<Column, kColumnCount> kColumns{{
-    {"氏名", &CPersonRecord::GetName},
-    {"電話番号", &CPersonRecord::GetTel},
-    {"携帯№", &CPersonRecord::GetMobile},
-    {"郵便番号", &CPersonRecord::GetZip},
-    {"住所１", &CPersonRecord::GetAddress1},
-    {"住所２", &CPersonRecord::GetAddress2},
-}};
-
 // The page's fixed texts in code page 932, converted once rather than on every page.
 struct FixedTexts {
     CString strFace = AfxResourceText(kFaceName);
@@ -106,11 +90,11 @@ struct FixedTexts {
     CString strDate = AfxResourceText("作成日");
     CString strTime = AfxResourceText("作成時間");
     CString strPage = AfxResourceText("ページ");
-    std::array<CString, kColumns.size()> headings;
+    std::array<CString, kPersonFieldCount> headings;
 
     FixedTexts() {
-        for (size_t i = 0; i < kColumns.size(); ++i) {
-            headings[i] = AfxResourceText(kColumns[i].pszHeading);
+        for (size_t i = 0; i < kPersonFields.size(); ++i) {
+            headings[i] = AfxResourceText(kPersonFields[i].pszPrintedHeading);
         }
     }
 };
@@ -231,7 +215,7 @@ int AddressTablePage::DrawHead(CDC& dc) const {
 int AddressTablePage::DrawHeadings(CDC& dc, int nTitleHeight) const {
     SelectedFont font(dc, kHeadingFont);
     const int nHeadingHeight = font.LineHeight();
-    for (size_t i = 0; i < kColumns.size(); ++i) {
+    for (size_t i = 0; i < kPersonFields.size(); ++i) {
         font.TextOutBefore(kAt.columnX[i], nTitleHeight + kAt.nHeadingsBelowTitle,
                            Texts().headings[i], kAt.ruleX[i + 1]);
     }
@@ -256,8 +240,8 @@ void AddressTablePage::DrawRowsAndFooter(CDC& dc, int nPage, int nTopRule,
             break;
         }
         const CPersonRecord& record = *m_records.GetRecord(nIndex);
-        for (size_t c = 0; c < kColumns.size(); ++c) {
-            body.TextOutBefore(kAt.columnX[c], y, (record.*kColumns[c].pGetText)(),
+        for (size_t c = 0; c < kPersonFields.size(); ++c) {
+            body.TextOutBefore(kAt.columnX[c], y, (record.*kPersonFields[c].pGetText)(),
                                kAt.ruleX[c + 1]);
         }
         nLastRule = y + nRowPitch - kAt.nRowRuleAboveNextRow;
