@@ -2,7 +2,9 @@
 // The six fields of a person, one row each, in the order the book file holds them and every
 // list, page, export and dump shows them.
 #include <array>
+#include <cstddef>
 #include <memory>
+#include <utility>
 
 #include "data/CPersonRecord.h"
 #include "framework/base/CString.h"
@@ -31,6 +33,12 @@ inline constexpr std::array<PersonField, kPersonFieldCount> kPersonFields{{
 // A person's six texts in field order.
 using PersonTexts = std::array<CString, kPersonFieldCount>;
 
-PersonTexts TextsOf(const CPersonRecord& record);
+// Inline and built in place, since the list's full refresh asks for every record's texts.
+inline PersonTexts TextsOf(const CPersonRecord& record) {
+    return [&record]<std::size_t... f>(std::index_sequence<f...>) {
+        return PersonTexts{(record.*kPersonFields[f].pGetText)()...};
+    }
+    (std::make_index_sequence<kPersonFieldCount>());
+}
 // A new record holding the texts.
 std::unique_ptr<CPersonRecord> RecordOf(const PersonTexts& texts);
