@@ -6,17 +6,16 @@
 #include <vector>
 
 #include "app/CZokelApp.h"
-#include "zokel-tool/JsonLines.h"
-#include "zokel-tool/ReportingToolkit.h"
 #include "data/CPersonRecord.h"
 #include "data/CZokelDoc.h"
 #include "framework/base/CFileException.h"
 #include "framework/base/CodePage.h"
 #include "framework/base/PathName.h"
 #include "framework/ui/resources/ResourceText.h"
-#include "framework/ui/toolkit.h"
 #include "listtools/CExportFile.h"
 #include "view/CZokelView.h"
+#include "zokel-tool/JsonLines.h"
+#include "zokel-tool/ReportingToolkit.h"
 
 namespace {
 

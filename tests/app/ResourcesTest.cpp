@@ -10,12 +10,12 @@
 #include "framework/base/ByteHelpers.h"
 #include "framework/base/CodePage.h"
 #include "framework/base/StringTable.h"
-#include "framework/ui/windows/ControlStyles.h"
+#include "framework/ui/commands/VirtualKeys.h"
 #include "framework/ui/resources/ResourceText.h"
 #include "framework/ui/resources/Resources.h"
-#include "framework/ui/commands/VirtualKeys.h"
+#include "framework/ui/windows/CommonDialogs.h"
+#include "framework/ui/windows/ControlStyles.h"
 #include "framework/ui/windows/WindowStyles.h"
-#include "framework/ui/toolkit.h"
 
 namespace {
 
