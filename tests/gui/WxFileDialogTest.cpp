@@ -9,12 +9,12 @@
 #include <string>
 
 #include "framework/base/CodePage.h"
+#include "framework/ui/windows/CFolderBrowser.h"
 #include "gui/support/DialogScript.h"
 #include "gui/support/GtkWidgets.h"
 #include "toolkit/wx/DefaultExtension.h"
 #include "toolkit/wx/WxAnyCaseFilters.h"
 #include "toolkit/wx/WxToolkit.h"
-#include "listtools/CFolderBrowser.h"
 
 #include <gtk/gtk.h>
 #include <wx/filename.h>
