@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "app/resource.h"
 #include "framework/base/CFile.h"
 #include "framework/base/CodePage.h"
 #include "framework/ui/commands/Messages.h"
@@ -11,6 +10,7 @@
 #include "framework/ui/windows/CDataExchange.h"
 #include "framework/ui/windows/CFolderBrowser.h"
 #include "framework/ui/windows/SavableText.h"
+#include "listtools/ListToolResourceIds.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "listtools/CListColorDlg.h"
 
-#include "app/resource.h"
 #include "framework/ui/commands/MessageMap.h"
 #include "framework/ui/list/CListCtrl.h"
 #include "framework/ui/windows/CColorDialog.h"
 #include "framework/ui/windows/CStatic.h"
+#include "listtools/ListToolResourceIds.h"
 #include "view/CZokelView.h"
 
 namespace {

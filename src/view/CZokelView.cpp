@@ -1,15 +1,15 @@
 #include "view/CZokelView.h"
 
-#include "app/resource.h"
 #include "data/CPersonRecord.h"
 #include "data/CZokelDoc.h"
 #include "framework/ui/commands/CCmdUI.h"
-#include "framework/ui/windows/CFrameWnd.h"
-#include "framework/ui/windows/CMenu.h"
 #include "framework/ui/resources/ResourceText.h"
 #include "framework/ui/resources/Resources.h"
+#include "framework/ui/windows/CFrameWnd.h"
+#include "framework/ui/windows/CMenu.h"
 #include "view/CPersonDlg.h"
 #include "view/CUpdateHint.h"
+#include "view/ViewResourceIds.h"
 
 namespace {
 
