@@ -39,6 +39,7 @@ CLEAN_TREE = {
 # file, the include added to it, the rule the check must name.
 BROKEN = [
     ("data/CPerson.cpp", '"view/CZokelView.h"', "data builds on framework/ui, not on view"),
+    ("data/CZokelDoc.cpp", "<view/CZokelView.h>", "data builds on framework/ui, not on view"),
     ("listtools/CExportDlg.cpp", '"app/resource.h"', "listtools builds on view, not on app"),
     ("view/CZokelView.cpp", '"listtools/CSearchDlg.h"', "view builds on data, not on listtools"),
     ("print/ZokelViewPrint.cpp", '"listtools/CSearchDlg.h"', "print builds on view, not on listtools"),
