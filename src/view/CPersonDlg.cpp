@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "app/resource.h"
-#include "framework/ui/windows/AfxMessageBox.h"
-#include "framework/ui/windows/CDataExchange.h"
 #include "framework/ui/commands/Messages.h"
 #include "framework/ui/resources/ResourceText.h"
+#include "framework/ui/windows/AfxMessageBox.h"
+#include "framework/ui/windows/CDataExchange.h"
 #include "framework/ui/windows/SavableText.h"
+#include "view/ViewResourceIds.h"
 
 BEGIN_MESSAGE_MAP(CPersonDlg, CDialog)
 ON_BN_CLICKED(IDC_PERSON_DELETE, OnPersonDelete)

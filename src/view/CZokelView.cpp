@@ -1,6 +1,5 @@
 #include "view/CZokelView.h"
 
-#include "app/resource.h"
 #include "data/CPersonRecord.h"
 #include "data/CZokelDoc.h"
 #include "data/PersonFieldTable.h"
@@ -11,6 +10,7 @@
 #include "framework/ui/windows/CMenu.h"
 #include "view/CPersonDlg.h"
 #include "view/CUpdateHint.h"
+#include "view/ViewResourceIds.h"
 
 namespace {
 

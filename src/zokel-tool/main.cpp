@@ -13,7 +13,6 @@
 #include "framework/base/CodePage.h"
 #include "framework/base/PathName.h"
 #include "framework/ui/resources/ResourceText.h"
-#include "framework/ui/toolkit.h"
 #include "listtools/CExportFile.h"
 #include "view/CZokelView.h"
 #include "zokel-tool/JsonLines.h"
