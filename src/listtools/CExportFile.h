@@ -1,4 +1,5 @@
 #pragma once
+#include "data/PersonFieldTable.h"
 #include "framework/base/CString.h"
 #include "listtools/CExportTarget.h"
 #include "listtools/CsvWriter.h"
@@ -8,7 +9,7 @@
 // does.
 class CExportFile {
   public:
-    static constexpr int kColumns = 6;
+    static constexpr int kColumns = kPersonFieldCount;
 
     CExportFile(const CString& strPath, const CString (&headings)[kColumns]);
 

@@ -1,7 +1,7 @@
 #include "listtools/CImportReportDlg.h"
 
-#include "app/resource.h"
 #include "framework/ui/windows/CDataExchange.h"
+#include "listtools/ListToolResourceIds.h"
 
 CImportReportDlg::CImportReportDlg(const CString& strDetails, CWnd* pParent)
     : CDialog(IDD_IMPORT_REPORT, pParent), m_strDetails(strDetails) {}

@@ -1,5 +1,6 @@
 // The record list's CSV export command.
-#include "app/resource.h"
+#include <string>
+
 #include "framework/base/CFileException.h"
 #include "framework/base/CodePage.h"
 #include "framework/ui/commands/CCmdUI.h"

@@ -1,17 +1,17 @@
 // The record list's import command: the people of a vCard or CSV file join the book.
-#include "app/resource.h"
 #include "data/CZokelDoc.h"
 #include "framework/base/CFileException.h"
 #include "framework/base/StringTable.h"
 #include "framework/ui/list/CListCtrl.h"
 #include "framework/ui/resources/ResourceText.h"
-#include "framework/ui/toolkit.h"
 #include "framework/ui/windows/AfxMessageBox.h"
+#include "framework/ui/windows/FileDialog.h"
 #include "listtools/CImportReportDlg.h"
 #include "listtools/ImportReport.h"
 #include "listtools/PeopleFile.h"
 #include "view/CUpdateHint.h"
 #include "view/CZokelView.h"
+#include "view/ViewResourceIds.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ BOOL AskImportPath(CString& strPath) {
         {AfxLoadString(AFX_IDS_ALLFILTER), "*.*"},
     };
     request.dwFlags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;
-    return AfxGetToolkit().RunFileDialog(request, strPath);
+    return AfxRunFileDialog(request, strPath);
 }
 
 }  // namespace

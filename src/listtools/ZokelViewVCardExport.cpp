@@ -1,15 +1,15 @@
 // The record list's vCard export command.
-#include "app/resource.h"
 #include "data/CZokelDoc.h"
 #include "framework/base/CFileException.h"
 #include "framework/base/CodePage.h"
 #include "framework/base/StringTable.h"
 #include "framework/ui/resources/ResourceText.h"
-#include "framework/ui/toolkit.h"
 #include "framework/ui/windows/AfxMessageBox.h"
+#include "framework/ui/windows/FileDialog.h"
 #include "listtools/CVCardExportFile.h"
 #include "listtools/ExportMessages.h"
 #include "view/CZokelView.h"
+#include "view/ViewResourceIds.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ BOOL AskVCardPath(const CString& strTitle, CString& strPath) {
     request.strDefaultExt = "vcf";
     request.dwFlags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
     for (;;) {
-        if (!AfxGetToolkit().RunFileDialog(request, strPath)) {
+        if (!AfxRunFileDialog(request, strPath)) {
             return FALSE;
         }
         if (AfxConfirmExportOverwrite(strPath)) {

@@ -1,8 +1,9 @@
 #include "app/resource.h"
 #include "app/resources/ResourceTables.h"
 #include "framework/ui/resources/Resources.h"
+#include "framework/ui/windows/CommonDialogs.h"
+#include "framework/ui/windows/ControlStyles.h"
 #include "framework/ui/windows/WindowStyles.h"
-#include "framework/ui/toolkit.h"
 
 // The details of an import: what was changed or left out, in a text the user can select and
 // copy but not edit, and OK.
