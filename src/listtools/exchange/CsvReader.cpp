@@ -1,20 +1,18 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <vector>
 
 #include "framework/base/CodePage.h"
 #include "listtools/exchange/PeopleImport.h"
 #include "listtools/exchange/RecordBuilder.h"
 #include "listtools/exchange/TextFile.h"
-#include "view/CZokelView.h"
 
 namespace PeopleImport {
 
 namespace {
 
-constexpr int kFields = static_cast<int>(std::tuple_size_v<Fields>);
+constexpr int kFields = kPersonFieldCount;
 
 // Reads comma-separated values row by row: a value in double quotes may hold commas, line
 // breaks and doubled quotes; a quote inside an unquoted value is taken as it is.
@@ -132,8 +130,8 @@ bool CsvReader::IsHeader(std::span<const std::string> values) const {
     if (values.size() != kFields) {
         return false;
     }
-    for (int c = 0; c < kFields; ++c) {
-        if (AsCp932(values[static_cast<size_t>(c)]) != CZokelView::GetColumnTitle(c)) {
+    for (size_t c = 0; c < kFields; ++c) {
+        if (AsCp932(values[c]) != CodePage::FromUtf8(kPersonFields[c].pszListHeading)) {
             return false;
         }
     }

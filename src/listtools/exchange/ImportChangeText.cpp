@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
+#include "data/PersonFieldTable.h"
 #include "framework/base/CodePage.h"
-#include "view/CZokelView.h"
 
 namespace ImportChangeText {
 
@@ -12,9 +12,6 @@ namespace {
 using PeopleImport::Change;
 using PeopleImport::ChangeKind;
 using PeopleImport::Damage;
-
-constexpr const char* kEnglishFields[] = {"name",        "telephone", "mobile",
-                                          "postal code", "address 1", "address 2"};
 
 // "U+D55C U+AD6D": the characters themselves cannot be shown in code page 932.
 std::string CodePoints(std::string_view utf8) {
@@ -58,7 +55,7 @@ std::string Number(size_t n) {
 // Where the change was made: a field, or the property or column that was not imported.
 std::string EnglishPlace(const Change& change) {
     if (change.field != PeopleImport::kNoField) {
-        return kEnglishFields[change.field];
+        return kPersonFields[static_cast<size_t>(change.field)].pszJsonKey;
     }
     switch (change.kind) {
         case ChangeKind::EmailAddress:
@@ -74,7 +71,7 @@ std::string EnglishPlace(const Change& change) {
 
 std::string JapanesePlace(const Change& change) {
     if (change.field != PeopleImport::kNoField) {
-        return CodePage::ToUtf8(CZokelView::GetColumnTitle(change.field));
+        return kPersonFields[static_cast<size_t>(change.field)].pszListHeading;
     }
     if (change.kind == ChangeKind::ExtraColumn) {
         return Number(static_cast<size_t>(change.nColumn)) + " 列目";

@@ -8,13 +8,14 @@
 #include <string_view>
 #include <vector>
 
+#include "data/PersonFieldTable.h"
 #include "framework/base/CString.h"
 
 namespace PeopleImport {
 
 // The six texts of one person in the record's field order (name, telephone, mobile, postal
 // code, address 1, address 2), code page 932, ready for CPersonRecord's six-field constructor.
-using Fields = std::array<CString, 6>;
+using Fields = PersonTexts;
 
 // A field of the record, by its index in Fields.
 enum Field : int { kName = 0, kTel, kMobile, kZip, kAddress1, kAddress2 };

@@ -53,7 +53,7 @@ TEST(ImportChangesTest, KoreanTextASecondMobileAndAnEmailAddressAreEachSaid) {
                    "02-3333-4444", "", "", "", ""}}));
     EXPECT_EQ(EnglishLines(result),
               (std::vector<std::string>{
-                  "record 1 (山田 太郎): address 1: characters code page 932 cannot hold "
+                  "record 1 (山田 太郎): address1: characters code page 932 cannot hold "
                   "became \"?\": 한국",
                   "record 1 (山田 太郎): EMAIL: e-mail address not imported: taro@example.jp",
                   "record 1 (山田 太郎): TEL: second mobile number not imported: 080-2222-2222",
@@ -78,7 +78,7 @@ TEST(ImportChangesTest, TextsOverTheLongestAFieldHoldsAreCutBetweenCharacters) {
     EXPECT_EQ(result.people[0][PeopleImport::kAddress1].ToStdString(), std::string(65533, 'a'));
     EXPECT_EQ(
         EnglishLines(result),
-        (std::vector<std::string>{"record 1 (Name): address 1: cut from 65635 to 65534 bytes"}));
+        (std::vector<std::string>{"record 1 (Name): address1: cut from 65635 to 65534 bytes"}));
     EXPECT_EQ(JapaneseLines(result),
               (std::vector<std::string>{
                   "1 件目（Name） 住所１: 65635 バイトを 65534 バイトに切り詰めました"}));
