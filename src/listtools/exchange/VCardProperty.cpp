@@ -182,7 +182,8 @@ void VCardValueDecoder::Unescape(std::string_view escaped, std::string& out) {
             break;
         }
         const char ch = escaped[i++];
-        if (ch == '\\' && i < escaped.size()) {
+        // A backslash before a line break escapes nothing: the break is taken as a break.
+        if (ch == '\\' && i < escaped.size() && escaped[i] != '\r' && escaped[i] != '\n') {
             const char next = escaped[i++];
             if (next == 'n' || next == 'N') {
                 out += "\r\n";

@@ -25,16 +25,10 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(nFirst, text.find_last_not_of(" \t") - nFirst + 1);
 }
 
-// Whether the line's parameters (before the first colon) name quoted-printable.
+// Whether the line so far is a property whose value is quoted-printable.
 bool IsQuotedPrintable(std::string_view line) {
-    constexpr std::string_view kName = "QUOTED-PRINTABLE";
-    const std::string_view head = line.substr(0, FindFirstOf<':'>(line, 0));
-    for (size_t i = 0; i + kName.size() <= head.size(); ++i) {
-        if (EqualsIgnoringCase(head.substr(i, kName.size()), kName)) {
-            return true;
-        }
-    }
-    return false;
+    VCardProperty property;
+    return ParseProperty(line, property) && property.encoding == Encoding::QuotedPrintable;
 }
 
 // What of one vCard waits for its END: the name may come from FN, N or ORG, the address from
