@@ -56,6 +56,11 @@ void CPrintingDialog::SetPage(UINT nPage) {
     SetItemText(IDC_PRINT_PAGENUM, strPage);
 }
 
+BOOL CPrintingDialog::ContinueAfterPage() {
+    AfxGetToolkit().ProcessPendingInput();
+    return !IsCancelled();
+}
+
 void CPrintingDialog::SetItemText(int nID, const CString& strText) {
     // Without the window (it could not be made) the job prints on with nothing to show.
     if (CWnd* pItem = GetDlgItem(nID)) {
