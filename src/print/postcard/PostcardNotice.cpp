@@ -1,0 +1,5 @@
+#include "print/postcard/PostcardNotice.h"
+
+CString PostcardNoticeText(const PostcardNotice& notice) {
+    return notice.strText;
+}
