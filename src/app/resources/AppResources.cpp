@@ -17,6 +17,7 @@ void AddZokelResources() {
         AddSearchDialog();
         AddColorDialog();
         AddExportDialog();
+        AddPostcardDialog();
         AddVersion();
         return true;
     }();

@@ -13,4 +13,5 @@ void AddPersonDialog();
 void AddSearchDialog();
 void AddColorDialog();
 void AddExportDialog();
+void AddPostcardDialog();
 void AddVersion();

@@ -25,13 +25,11 @@ BOOL AfxPrintPages(PrintablePages& pages, const PRINTDLG& pd, const CString& str
     return job.Print(source);
 }
 
-void AfxPreviewPages(PrintablePages& pages, const PRINTDLG& pd, const CString& strTitle) {
+BOOL AfxPreviewPages(PrintablePages& pages, const PRINTDLG& pd, const CString& strTitle) {
     CPrintInfo info;
     info.m_bPreview = TRUE;
     info.m_nNumPreviewPages = AfxPreviewPagesShown();
     TakePages(info, pages, pd);
     PagesPrintSource source(pages);
-    if (AfxRunPrintPreview(info, strTitle, source)) {
-        AfxPrintPages(pages, pd, strTitle);
-    }
+    return AfxRunPrintPreview(info, strTitle, source) && AfxPrintPages(pages, pd, strTitle);
 }

@@ -20,5 +20,6 @@ class PrintablePages {
 // dialog's choice is written into their pointees), then the job. TRUE when every page printed.
 BOOL AfxPrintPages(PrintablePages& pages, const PRINTDLG& pd, const CString& strTitle);
 
-// The print preview of the pages on pd's paper; its print button goes on to AfxPrintPages.
-void AfxPreviewPages(PrintablePages& pages, const PRINTDLG& pd, const CString& strTitle);
+// The print preview of the pages on pd's paper; its print button goes on to AfxPrintPages,
+// whose result it returns. FALSE when the preview was closed without printing.
+BOOL AfxPreviewPages(PrintablePages& pages, const PRINTDLG& pd, const CString& strTitle);
