@@ -8,9 +8,13 @@ struct PostcardNotice {
         zipNotSevenDigits,
         // A text at the smallest size still did not fit its column and goes on in another.
         textContinued,
+        // The card has no name: it is printed with the address alone.
+        nameEmpty,
     };
 
-    int nCard = 0;  // 1-based, in the order of the people the cards were made for
+    // 1-based, in the order of the people the cards were made for; 0 for the sender's texts,
+    // which every card shares and which are reported once.
+    int nCard = 0;
     Kind kind = Kind::zipNotSevenDigits;
     CString strText;  // the postal code or the text concerned
 

@@ -29,4 +29,6 @@ class PostcardPages {
     std::vector<const CPersonRecord*> m_people;
     PostcardOptions m_options;
     std::vector<PostcardNotice> m_notices;
+    std::vector<bool> m_reported;  // a card's notices are in m_notices
+    bool m_bSenderReported = false;
 };

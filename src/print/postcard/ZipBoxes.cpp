@@ -1,0 +1,88 @@
+#include "print/postcard/ZipBoxes.h"
+
+#include <string_view>
+
+#include "framework/base/CodePage.h"
+#include "framework/ui/CDC.h"
+#include "print/postcard/CardDots.h"
+#include "print/postcard/CardFont.h"
+
+const ZipBoxLayout kRecipientZipBoxes{120, 57, 80, {443, 513, 583, 659, 727, 795, 863}};
+const ZipBoxLayout kSenderZipBoxes{1320, 40, 60, {50, 97, 144, 198, 245, 292, 339}};
+
+namespace {
+
+// A digit's height in the boxes, as a share of the box's height (in hundredths): large enough
+// to read at a glance, small enough to stay clear of the lines.
+constexpr int kDigitEmPercentOfBox = 70;
+// How high a digit's ink stands above the baseline, as a share of the em (in hundredths).
+constexpr int kDigitInkPercentOfEm = 72;
+// Between the top of the boxes and a code that is not seven digits, written above them.
+constexpr int kOddCodeGapTenthsMm = 10;
+
+bool IsHyphen(std::string_view utf8) {
+    return utf8 == "-" || utf8 == "－" || utf8 == "−" || utf8 == "ー" || utf8 == "‐";
+}
+
+void DrawBox(CDC& dc, int nLeft, int nTop, int nRight, int nBottom) {
+    dc.MoveTo(nLeft, nTop);
+    dc.LineTo(nRight, nTop);
+    dc.LineTo(nRight, nBottom);
+    dc.LineTo(nLeft, nBottom);
+    dc.LineTo(nLeft, nTop);
+}
+
+}  // namespace
+
+std::optional<CString> SevenDigitZip(const CString& strZip) {
+    const std::string utf8 = CodePage::ToUtf8(strZip);
+    CString digits;
+    bool bHyphen = false;
+    for (size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const size_t nLength = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        const std::string_view ch = std::string_view(utf8).substr(i, nLength);
+        i += nLength;
+        if (ch.size() == 1 && ch[0] >= '0' && ch[0] <= '9') {
+            digits += ch[0];
+        } else if (ch.size() == 3 && ch >= "０" && ch <= "９") {
+            // U+FF10..U+FF19 end in 0x90..0x99.
+            digits += static_cast<char>('0' + (static_cast<unsigned char>(ch[2]) - 0x90));
+        } else if (IsHyphen(ch) && !bHyphen && !digits.IsEmpty()) {
+            bHyphen = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits.GetLength() != 7) {
+        return std::nullopt;
+    }
+    return digits;
+}
+
+bool DrawZipBoxes(CDC& dc, const CardDots& dots, const ZipBoxLayout& layout, const CString& strZip,
+                  const CString& strFace) {
+    const int nTop = dots.Y(layout.nTop);
+    const int nBottom = dots.Y(layout.nTop + layout.nHeight);
+    for (const int nLeft : layout.lefts) {
+        DrawBox(dc, dots.X(nLeft), nTop, dots.X(nLeft + layout.nWidth), nBottom);
+    }
+    const std::optional<CString> digits = SevenDigitZip(strZip);
+    const int nEm = dots.Down(layout.nHeight * kDigitEmPercentOfBox / 100);
+    const CardFont font(dc, nEm, strFace);
+    const TEXTMETRIC& metrics = font.Metrics();
+    if (digits) {
+        const int nBaseline = (nTop + nBottom) / 2 + nEm * kDigitInkPercentOfEm / 200;
+        for (int i = 0; i < 7; ++i) {
+            const CString digit = digits->Mid(i, 1);
+            const int nLeft = dots.X(layout.lefts[i]);
+            const int nRight = dots.X(layout.lefts[i] + layout.nWidth);
+            const int nWidth = dc.GetTextExtent(digit).cx;
+            dc.TextOut((nLeft + nRight - nWidth) / 2, nBaseline - metrics.tmAscent, digit);
+        }
+    } else if (!strZip.IsEmpty()) {
+        const int nAbove = dots.Y(layout.nTop - kOddCodeGapTenthsMm) - metrics.tmHeight;
+        dc.TextOut(dots.X(layout.lefts[0]), nAbove, strZip);
+    }
+    return digits.has_value();
+}
