@@ -10,7 +10,7 @@ constexpr char kSection[] = "Postcard";
 
 struct SenderEntry {
     const char* pszName;
-    CString PostcardOptions::* pText;
+    CString PostcardOptions::*pText;
 };
 
 constexpr SenderEntry kEntries[] = {
