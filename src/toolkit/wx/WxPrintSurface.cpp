@@ -24,8 +24,8 @@ constexpr LONG kDefaultCellDots = 12 * WxPageGeometry::kDotsPerInch / 72;
 
 }  // namespace
 
-WxPrintSurface::WxPrintSurface(wxDC& dc, wxSize pageDots, Medium medium)
-    : m_dc(dc), m_pageDots(pageDots) {
+WxPrintSurface::WxPrintSurface(wxDC& dc, const wxRect& area, Medium medium)
+    : m_dc(dc), m_area(area) {
     m_dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     m_dc.SetTextForeground(*wxBLACK);
     int nLineDots = 1;
@@ -103,9 +103,13 @@ int WxPrintSurface::GetDeviceCaps(int nIndex) const {
         case LOGPIXELSY:
             return WxPageGeometry::kDotsPerInch;
         case HORZRES:
-            return m_pageDots.GetWidth();
+            return m_area.GetWidth();
         case VERTRES:
-            return m_pageDots.GetHeight();
+            return m_area.GetHeight();
+        case PHYSICALOFFSETX:
+            return m_area.GetX();
+        case PHYSICALOFFSETY:
+            return m_area.GetY();
         default:
             return 0;
     }

@@ -20,8 +20,9 @@ class WxPrintSurface : public DrawingSurface {
     // On paper a line is one dot wide; on a screen at least one pixel, however small the page.
     enum class Medium { paper, screen };
 
-    // pageDots: the page's size in dots, for HORZRES and VERTRES.
-    WxPrintSurface(wxDC& dc, wxSize pageDots, Medium medium = Medium::paper);
+    // area: the sheet's printable area, in dots from the sheet's corner: its size for HORZRES
+    // and VERTRES, its corner for PHYSICALOFFSETX and PHYSICALOFFSETY.
+    WxPrintSurface(wxDC& dc, const wxRect& area, Medium medium = Medium::paper);
 
     void GetTextMetrics(const CFont& font, TEXTMETRIC& metrics) override;
     // A font with a width (lfWidth, the average character's) narrower than its own is drawn
@@ -51,7 +52,7 @@ class WxPrintSurface : public DrawingSurface {
     void Underline(const wxString& text, int x, int y);
 
     wxDC& m_dc;
-    wxSize m_pageDots;
+    wxRect m_area;
     std::map<FontKey, RealisedFont> m_fonts;
     const RealisedFont* m_pSelected = nullptr;  // the font of m_fonts in the context now
 };
