@@ -3,10 +3,12 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/CZokelApp.h"
 #include "cli/JsonLines.h"
+#include "cli/PostcardsCommand.h"
 #include "cli/ReportingToolkit.h"
 #include "data/CPersonRecord.h"
 #include "data/CZokelDoc.h"
@@ -27,6 +29,16 @@ const char kUsage[] =
     "  zokel-tool copy IN.sc1 OUT.sc1   open IN and save it as OUT, as the program would\n"
     "  zokel-tool csv IN.sc1 OUT.csv    write IN's list as the export command does (code\n"
     "                                   page 932, CR LF); OUT is replaced, an empty book fails\n"
+    "  zokel-tool postcards IN.sc1 OUT.pdf [--rows 1,5-9] [--honorific 様|殿|御中|\"\"]\n"
+    "             [--horizontal] [--sender-name T] [--sender-zip T] [--sender-address1 T]\n"
+    "             [--sender-address2 T]\n"
+    "                                   write the address sides of postcards (100 x 148 mm),\n"
+    "                                   one a row (all rows without --rows), set vertically\n"
+    "                                   unless --horizontal, with 様 unless --honorific says\n"
+    "                                   otherwise (\"\" for none); the sender is printed when\n"
+    "                                   it has a name. Texts are UTF-8. Cards to look at (a\n"
+    "                                   postal code that is not seven digits, ...) are named\n"
+    "                                   on standard error.\n"
     "  zokel-tool --help                show this text\n"
     "\n"
     "Paths are taken as they are. On success the exit status is 0; on failure the program's\n"
@@ -140,6 +152,9 @@ int Run(CZokelApp& app, ReportingToolkit& toolkit, const std::vector<const char*
     }
     if (args.size() == 3 && std::strcmp(args[0], "csv") == 0) {
         return ExportCsv(toolkit, args[1], args[2]);
+    }
+    if (!args.empty() && std::strcmp(args[0], "postcards") == 0) {
+        return WritePostcards(toolkit, std::vector<std::string>(args.begin() + 1, args.end()));
     }
     std::cerr << kUsage;
     return 2;

@@ -31,9 +31,10 @@ constexpr int kNameCentre = 500;
 constexpr Block kName{300, 1280, 110, 60};
 // Between the address and the name, and between the name and the sender's block.
 constexpr int kBlockGap = 50;
+constexpr int kSenderGap = 30;
 
 // The sender in the lower left, above the small boxes; the name ends at the bottom.
-constexpr int kSenderRight = 400;
+constexpr int kSenderRight = 380;
 constexpr Block kSenderAddress1{700, 1250, 35, 25};
 constexpr Block kSenderAddress2{770, 1250, 35, 25};
 constexpr Block kSenderName{700, 1250, 45, 30};
@@ -90,8 +91,8 @@ void SetName(CDC& dc, const CardDots& dots, const CString& strName, int nAddress
     int nBottom = kName.nBottom;
     Placed placed = Fit(dots, strName, false, kName, nBottom);
     int nRight = std::min(dots.X(kNameCentre) + placed.fit.Width() / 2, nMostRight);
-    if (nRight - placed.fit.Width() < nSenderRight + dots.Across(kBlockGap)) {
-        nBottom = std::min(nBottom, nSenderTop - kBlockGap);
+    if (nRight - placed.fit.Width() < nSenderRight + dots.Across(kSenderGap)) {
+        nBottom = std::min(nBottom, nSenderTop - kSenderGap);
         placed = Fit(dots, strName, false, kName, nBottom);
         nRight = std::min(dots.X(kNameCentre) + placed.fit.Width() / 2, nMostRight);
     }
