@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "framework/ui/CDC.h"
+#include "framework/ui/print/CDC.h"
 #include "print/postcard/CardAddress.h"
 #include "print/postcard/CardDots.h"
 #include "print/postcard/CardText.h"

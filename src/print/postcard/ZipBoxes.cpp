@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "framework/base/CodePage.h"
-#include "framework/ui/CDC.h"
+#include "framework/ui/print/CDC.h"
 #include "print/postcard/CardDots.h"
 #include "print/postcard/CardFont.h"
 #include "print/postcard/HorizontalLines.h"

@@ -8,7 +8,7 @@
 #include <tuple>
 
 #include "framework/base/CodePage.h"
-#include "framework/ui/CFont.h"
+#include "framework/ui/print/CFont.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>

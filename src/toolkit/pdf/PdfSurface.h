@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "framework/ui/DrawingSurface.h"
+#include "framework/ui/print/DrawingSurface.h"
 
 class PdfSurface : public DrawingSurface {
   public:

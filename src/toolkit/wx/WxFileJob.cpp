@@ -7,7 +7,7 @@
 
 #include "framework/base/CFileException.h"
 #include "framework/base/CStdioFile.h"
-#include "framework/ui/CSafeSaveFile.h"
+#include "framework/base/CSafeSaveFile.h"
 #include "toolkit/wx/WxPageGeometry.h"
 #include "toolkit/wx/WxPrintSurface.h"
 #include "toolkit/wx/WxPrintableArea.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <tuple>
 
-#include "framework/ui/CFont.h"
-#include "framework/ui/DrawingSurface.h"
+#include "framework/ui/print/CFont.h"
+#include "framework/ui/print/DrawingSurface.h"
 #include "toolkit/wx/WxCharAdvances.h"
 
 #include <wx/dc.h>

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "data/CPersonRecord.h"
-#include "framework/ui/CDC.h"
+#include "framework/ui/print/CDC.h"
 #include "print/postcard/PostcardPages.h"
 #include "support/Cp932.h"
 #include "support/PersonFields.h"
