@@ -19,11 +19,11 @@
 
 #include "app/resource.h"
 #include "framework/base/CodePage.h"
-#include "framework/ui/CListCtrl.h"
-#include "framework/ui/CSafeSaveFile.h"
+#include "framework/ui/list/CListCtrl.h"
+#include "framework/base/CSafeSaveFile.h"
 #include "support/HeadlessMain.h"
 #include "support/ShownBook.h"
-#include "tools/CListExporter.h"
+#include "listtools/CListExporter.h"
 
 namespace {
 

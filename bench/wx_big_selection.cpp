@@ -12,11 +12,11 @@
 
 #include "app/resource.h"
 #include "data/CPersonRecord.h"
-#include "framework/ui/CButton.h"
+#include "framework/ui/windows/CButton.h"
 #include "support/ShownBook.h"
 #include "toolkit/wx/WxListPeer.h"
 #include "toolkit/wx/WxToolkit.h"
-#include "tools/CSearchDlg.h"
+#include "listtools/CSearchDlg.h"
 
 #include <wx/app.h>
 #include <wx/init.h>

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/CZokelApp.h"
-#include "framework/ui/CCommandLineInfo.h"
+#include "framework/ui/docview/CCommandLineInfo.h"
 #include "toolkit/wx/WxJapaneseLanguage.h"
 #include "toolkit/wx/WxToolkit.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/resource.h"
 #include "app/resources/AppResources.h"
-#include "framework/ui/CCreateContext.h"
+#include "framework/ui/docview/CCreateContext.h"
 #include "support/BookGenerator.h"
 #include "view/CUpdateHint.h"
 

@@ -3,7 +3,7 @@
 // update: the state the user is in once a big book is open.
 #include "data/CPersonRecord.h"
 #include "data/CZokelDoc.h"
-#include "framework/ui/CFrameWnd.h"
+#include "framework/ui/windows/CFrameWnd.h"
 #include "view/CZokelView.h"
 
 namespace bench {

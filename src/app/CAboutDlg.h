@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/ui/CDialog.h"
+#include "framework/ui/windows/CDialog.h"
 
 // The About box: the program's icon, name and version, and OK. It has nothing of its own:
 // OK, Enter and Escape close it the way every dialog closes.

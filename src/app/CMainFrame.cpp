@@ -2,10 +2,10 @@
 
 #include "app/resource.h"
 #include "framework/base/CTime.h"
-#include "framework/ui/CListCtrl.h"
-#include "framework/ui/CView.h"
-#include "framework/ui/CommandIds.h"
-#include "framework/ui/ResourceText.h"
+#include "framework/ui/list/CListCtrl.h"
+#include "framework/ui/docview/CView.h"
+#include "framework/ui/commands/CommandIds.h"
+#include "framework/ui/resources/ResourceText.h"
 
 namespace {
 

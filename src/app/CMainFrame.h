@@ -1,8 +1,8 @@
 #pragma once
-#include "framework/ui/CFont.h"
-#include "framework/ui/CFrameWnd.h"
-#include "framework/ui/CStatusBar.h"
-#include "framework/ui/CToolBar.h"
+#include "framework/ui/print/CFont.h"
+#include "framework/ui/windows/CFrameWnd.h"
+#include "framework/ui/windows/CStatusBar.h"
+#include "framework/ui/windows/CToolBar.h"
 
 // The program's only top-level window: 720 by 480, centred, with the toolbar at the top and
 // the seven-pane status bar at the bottom.

@@ -7,7 +7,7 @@
 #include "app/resource.h"
 #include "app/resources/AppResources.h"
 #include "data/CZokelDoc.h"
-#include "framework/ui/CSingleDocTemplate.h"
+#include "framework/ui/docview/CSingleDocTemplate.h"
 #include "view/CZokelView.h"
 
 BEGIN_MESSAGE_MAP(CZokelApp, CWinApp)

@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/ui/CWinApp.h"
+#include "framework/ui/docview/CWinApp.h"
 
 // The address book program.
 class CZokelApp : public CWinApp {

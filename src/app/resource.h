@@ -1,6 +1,6 @@
 #pragma once
 #include "framework/base/types.h"
-#include "framework/ui/CommandIds.h"
+#include "framework/ui/commands/CommandIds.h"
 
 // The program's resource, dialog, control, icon and command numbers. The framework's standard
 // commands (File, Edit, View bars, Help) are in framework/ui/CommandIds.h.

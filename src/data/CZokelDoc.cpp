@@ -6,8 +6,8 @@
 #include "data/CPersonRecord.h"
 #include "framework/base/CArchive.h"
 #include "framework/base/CFile.h"
-#include "framework/ui/CCmdUI.h"
-#include "framework/ui/CommandIds.h"
+#include "framework/ui/commands/CCmdUI.h"
+#include "framework/ui/commands/CommandIds.h"
 
 BEGIN_MESSAGE_MAP(CZokelDoc, CDocument)
 ON_UPDATE_COMMAND_UI(ID_FILE_SAVE, OnUpdateFileSave)

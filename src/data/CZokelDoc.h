@@ -3,7 +3,7 @@
 
 #include "data/CPersonArray.h"
 #include "framework/base/types.h"
-#include "framework/ui/CDocument.h"
+#include "framework/ui/docview/CDocument.h"
 
 class CArchive;
 class CCmdUI;

@@ -4,7 +4,7 @@
 #include "app/resource.h"
 #include "data/CPersonArray.h"
 #include "data/CZokelDoc.h"
-#include "framework/ui/CCmdUI.h"
+#include "framework/ui/commands/CCmdUI.h"
 #include "framework/ui/toolkit.h"
 #include "print/postcard/CPostcardDlg.h"
 #include "print/postcard/PostcardPages.h"

@@ -8,11 +8,11 @@
 #include "data/CZokelDoc.h"
 #include "framework/base/CString.h"
 #include "framework/base/CTime.h"
-#include "framework/ui/CDC.h"
-#include "framework/ui/CFont.h"
-#include "framework/ui/CPrintInfo.h"
-#include "framework/ui/CWinApp.h"
-#include "framework/ui/ResourceText.h"
+#include "framework/ui/print/CDC.h"
+#include "framework/ui/print/CFont.h"
+#include "framework/ui/print/CPrintInfo.h"
+#include "framework/ui/docview/CWinApp.h"
+#include "framework/ui/resources/ResourceText.h"
 #include "view/CZokelView.h"
 
 namespace {

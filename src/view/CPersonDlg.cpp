@@ -1,11 +1,11 @@
 #include "view/CPersonDlg.h"
 
 #include "app/resource.h"
-#include "framework/ui/AfxMessageBox.h"
-#include "framework/ui/CDataExchange.h"
-#include "framework/ui/Messages.h"
-#include "framework/ui/ResourceText.h"
-#include "framework/ui/SavableText.h"
+#include "framework/ui/windows/AfxMessageBox.h"
+#include "framework/ui/windows/CDataExchange.h"
+#include "framework/ui/commands/Messages.h"
+#include "framework/ui/resources/ResourceText.h"
+#include "framework/ui/windows/SavableText.h"
 
 BEGIN_MESSAGE_MAP(CPersonDlg, CDialog)
 ON_BN_CLICKED(IDC_PERSON_DELETE, OnPersonDelete)

@@ -1,10 +1,10 @@
 #pragma once
 #include "framework/base/CString.h"
 #include "framework/base/types.h"
-#include "framework/ui/CButton.h"
-#include "framework/ui/CDialog.h"
-#include "framework/ui/CEdit.h"
-#include "framework/ui/CStatic.h"
+#include "framework/ui/windows/CButton.h"
+#include "framework/ui/windows/CDialog.h"
+#include "framework/ui/windows/CEdit.h"
+#include "framework/ui/windows/CStatic.h"
 
 // The record entry dialog, for registering a new person (m_nMode 1) or changing or deleting
 // one (any other mode). It never touches the document: it ends with the id of the button that

@@ -10,11 +10,11 @@
 #include "framework/base/ByteHelpers.h"
 #include "framework/base/CodePage.h"
 #include "framework/base/StringTable.h"
-#include "framework/ui/ControlStyles.h"
-#include "framework/ui/ResourceText.h"
-#include "framework/ui/Resources.h"
-#include "framework/ui/VirtualKeys.h"
-#include "framework/ui/WindowStyles.h"
+#include "framework/ui/windows/ControlStyles.h"
+#include "framework/ui/resources/ResourceText.h"
+#include "framework/ui/resources/Resources.h"
+#include "framework/ui/commands/VirtualKeys.h"
+#include "framework/ui/windows/WindowStyles.h"
 #include "framework/ui/toolkit.h"
 
 namespace {

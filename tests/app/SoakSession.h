@@ -10,7 +10,7 @@
 
 #include "framework/base/CString.h"
 #include "framework/base/types.h"
-#include "framework/ui/Messages.h"
+#include "framework/ui/commands/Messages.h"
 #include "support/BookModel.h"
 
 class CDialog;

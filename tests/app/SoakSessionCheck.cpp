@@ -5,8 +5,8 @@
 #include "app/resource.h"
 #include "data/CPersonRecord.h"
 #include "data/CZokelDoc.h"
-#include "framework/ui/CMenu.h"
-#include "framework/ui/CommandIds.h"
+#include "framework/ui/windows/CMenu.h"
+#include "framework/ui/commands/CommandIds.h"
 #include "support/Cp932.h"
 #include "view/CZokelView.h"
 

@@ -6,7 +6,7 @@
 #include "app/SoakSession.h"
 #include "app/SoakStory.h"
 #include "app/SoakToolkit.h"
-#include "framework/ui/CommandIds.h"
+#include "framework/ui/commands/CommandIds.h"
 
 namespace {
 

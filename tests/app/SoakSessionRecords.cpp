@@ -6,7 +6,7 @@
 #include "app/SoakStory.h"
 #include "app/SoakToolkit.h"
 #include "app/resource.h"
-#include "framework/ui/CDialog.h"
+#include "framework/ui/windows/CDialog.h"
 #include "support/Cp932.h"
 
 namespace {

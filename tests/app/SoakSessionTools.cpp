@@ -3,8 +3,8 @@
 #include "app/SoakStory.h"
 #include "app/SoakToolkit.h"
 #include "app/resource.h"
-#include "framework/ui/CDialog.h"
-#include "framework/ui/CStatic.h"
+#include "framework/ui/windows/CDialog.h"
+#include "framework/ui/windows/CStatic.h"
 #include "support/Cp932.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/ui/CMenu.h"
+#include "framework/ui/windows/CMenu.h"
 #include "toolkit/headless/HeadlessToolkit.h"
 
 // The headless toolkit, counting the context menus shown and noting whether the last one

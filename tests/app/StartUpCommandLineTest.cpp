@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "app/StartUpTest.h"
-#include "framework/ui/CCommandLineInfo.h"
+#include "framework/ui/docview/CCommandLineInfo.h"
 #include "support/DesktopFileCheck.h"
 #include "support/TempFolder.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/StartUpTest.h"
 #include "app/resource.h"
-#include "framework/ui/CDialog.h"
+#include "framework/ui/windows/CDialog.h"
 #include "support/Cp932.h"
 
 namespace {

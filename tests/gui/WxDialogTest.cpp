@@ -9,9 +9,9 @@
 
 #include "app/resource.h"
 #include "app/resources/AppResources.h"
-#include "framework/ui/CDialog.h"
-#include "framework/ui/DialogUnits.h"
-#include "framework/ui/Resources.h"
+#include "framework/ui/windows/CDialog.h"
+#include "framework/ui/windows/DialogUnits.h"
+#include "framework/ui/resources/Resources.h"
 #include "gui/support/Screenshot.h"
 #include "toolkit/wx/WxToolkit.h"
 #include "toolkit/wx/WxWindowPeer.h"

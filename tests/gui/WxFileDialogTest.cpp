@@ -14,7 +14,7 @@
 #include "toolkit/wx/DefaultExtension.h"
 #include "toolkit/wx/WxAnyCaseFilters.h"
 #include "toolkit/wx/WxToolkit.h"
-#include "tools/CFolderBrowser.h"
+#include "listtools/CFolderBrowser.h"
 
 #include <gtk/gtk.h>
 #include <wx/filename.h>

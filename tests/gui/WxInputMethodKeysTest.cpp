@@ -13,15 +13,15 @@
 
 #include "app/resource.h"
 #include "app/resources/AppResources.h"
-#include "framework/ui/Messages.h"
+#include "framework/ui/commands/Messages.h"
 #include "gui/support/ProgramSession.h"
 #include "gui/support/WhileOpen.h"
 #include "gui/support/WxLoop.h"
 #include "toolkit/wx/WxEntryInputMethod.h"
 #include "toolkit/wx/WxToolkit.h"
 #include "toolkit/wx/WxWindowPeer.h"
-#include "tools/CExportDlg.h"
-#include "tools/CSearchDlg.h"
+#include "listtools/CExportDlg.h"
+#include "listtools/CSearchDlg.h"
 #include "view/CPersonDlg.h"
 
 #include <gdk/gdkx.h>

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "framework/base/CodePage.h"
-#include "framework/ui/AfxMessageBox.h"
+#include "framework/ui/windows/AfxMessageBox.h"
 #include "gui/support/GtkWidgets.h"
 #include "toolkit/wx/WxToolkit.h"
 

@@ -1,7 +1,7 @@
 // Keys as the framework's messages name them, and the key states it asks the toolkit for.
 #include <gtest/gtest.h>
 
-#include "framework/ui/Messages.h"
+#include "framework/ui/commands/Messages.h"
 #include "toolkit/wx/WxKeys.h"
 #include "toolkit/wx/WxToolkit.h"
 

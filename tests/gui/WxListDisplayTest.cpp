@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/ui/CImageList.h"
-#include "framework/ui/CListView.h"
-#include "framework/ui/Resources.h"
+#include "framework/ui/list/CImageList.h"
+#include "framework/ui/docview/CListView.h"
+#include "framework/ui/resources/Resources.h"
 #include "gui/WxListStage.h"
 #include "gui/support/Screenshot.h"
 #include "support/LastOf.h"

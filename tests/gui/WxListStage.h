@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "framework/base/CodePage.h"
-#include "framework/ui/CListCtrl.h"
-#include "framework/ui/CWnd.h"
+#include "framework/ui/list/CListCtrl.h"
+#include "framework/ui/windows/CWnd.h"
 #include "framework/ui/toolkit.h"
 #include "toolkit/wx/WxListIconDisplay.h"
 #include "toolkit/wx/WxListPeer.h"

@@ -4,7 +4,7 @@
 #include "gui/support/WxMainWindowTest.h"
 
 #include "app/resource.h"
-#include "framework/ui/CDocument.h"
+#include "framework/ui/docview/CDocument.h"
 #include "gui/support/DialogScript.h"
 #include "gui/support/Screenshot.h"
 #include "toolkit/wx/WxCommandIds.h"

@@ -6,8 +6,8 @@
 
 #include "app/resource.h"
 #include "app/resources/AppResources.h"
-#include "framework/ui/CMenu.h"
-#include "framework/ui/CWnd.h"
+#include "framework/ui/windows/CMenu.h"
+#include "framework/ui/windows/CWnd.h"
 #include "toolkit/wx/WxToolkit.h"
 
 #include <wx/timer.h>

@@ -15,8 +15,8 @@
 
 #include "framework/base/CFileException.h"
 #include "framework/base/CodePage.h"
-#include "framework/ui/CFont.h"
-#include "framework/ui/DrawingSurface.h"
+#include "framework/ui/print/CFont.h"
+#include "framework/ui/print/DrawingSurface.h"
 #include "gui/support/DialogScript.h"
 #include "gui/support/GtkPrintDialogUser.h"
 #include "gui/support/GtkWidgets.h"

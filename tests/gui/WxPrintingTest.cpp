@@ -16,7 +16,7 @@
 
 #include "framework/base/CFileException.h"
 #include "framework/base/CodePage.h"
-#include "framework/ui/CFont.h"
+#include "framework/ui/print/CFont.h"
 #include "gui/support/DialogScript.h"
 #include "gui/support/PdfTools.h"
 #include "gui/support/PreviewScript.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/ui/CDC.h"
-#include "framework/ui/CPrintInfo.h"
+#include "framework/ui/print/CDC.h"
+#include "framework/ui/print/CPrintInfo.h"
 #include "print/PrintTest.h"
 #include "support/Cp932.h"
 #include "support/LastOf.h"

@@ -9,7 +9,7 @@
 
 #include "framework/base/CString.h"
 #include "framework/base/types.h"
-#include "framework/ui/ColorRef.h"
+#include "framework/ui/windows/ColorRef.h"
 
 class BookModel {
   public:

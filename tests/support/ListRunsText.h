@@ -3,6 +3,6 @@
 #include <span>
 #include <string>
 
-#include "framework/ui/ListCtrlPeer.h"
+#include "framework/ui/list/ListCtrlPeer.h"
 
 std::string ListRunsText(std::span<const ListRowRun> runs);

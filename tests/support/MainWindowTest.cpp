@@ -4,7 +4,7 @@
 
 #include "app/resource.h"
 #include "app/resources/AppResources.h"
-#include "framework/ui/CSingleDocTemplate.h"
+#include "framework/ui/docview/CSingleDocTemplate.h"
 
 BEGIN_MESSAGE_MAP(PlainView, CView)
 ON_WM_KEYDOWN()

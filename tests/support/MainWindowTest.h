@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "data/CZokelDoc.h"
-#include "framework/ui/CView.h"
-#include "framework/ui/CWinApp.h"
+#include "framework/ui/docview/CView.h"
+#include "framework/ui/docview/CWinApp.h"
 #include "support/Cp932.h"
 #include "support/TempFolder.h"
 #include "support/TestMainFrame.h"

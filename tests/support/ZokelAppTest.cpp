@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "framework/ui/CCmdUI.h"
-#include "framework/ui/CDocTemplate.h"
-#include "framework/ui/CommandIds.h"
+#include "framework/ui/commands/CCmdUI.h"
+#include "framework/ui/docview/CDocTemplate.h"
+#include "framework/ui/commands/CommandIds.h"
 
 void ZokelAppTest::SetUp() {
     AfxSetToolkit(&m_toolkit);

@@ -11,7 +11,7 @@
 #include "app/resource.h"
 #include "app/resources/AppResources.h"
 #include "data/CPersonRecord.h"
-#include "framework/ui/Resources.h"
+#include "framework/ui/resources/Resources.h"
 #include "support/Cp932.h"
 #include "support/PersonFields.h"
 #include "toolkit/headless/HeadlessToolkit.h"

@@ -9,7 +9,7 @@
 
 #include "app/resource.h"
 #include "data/CPersonRecord.h"
-#include "framework/ui/CImageList.h"
+#include "framework/ui/list/CImageList.h"
 #include "support/Cp932.h"
 #include "support/LastOf.h"
 #include "view/CUpdateHint.h"

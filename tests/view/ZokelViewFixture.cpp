@@ -4,8 +4,8 @@
 
 #include "app/resource.h"
 #include "app/resources/AppResources.h"
-#include "framework/ui/CCreateContext.h"
-#include "framework/ui/CMenu.h"
+#include "framework/ui/docview/CCreateContext.h"
+#include "framework/ui/windows/CMenu.h"
 #include "support/Cp932.h"
 #include "view/CUpdateHint.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "data/CZokelDoc.h"
-#include "framework/ui/CFrameWnd.h"
+#include "framework/ui/windows/CFrameWnd.h"
 #include "support/PersonFields.h"
 #include "toolkit/headless/HeadlessToolkit.h"
 #include "view/CZokelView.h"

@@ -1,7 +1,7 @@
 #include "app/resource.h"
 #include "app/resources/ResourceTables.h"
-#include "framework/ui/Resources.h"
-#include "framework/ui/WindowStyles.h"
+#include "framework/ui/resources/Resources.h"
+#include "framework/ui/windows/WindowStyles.h"
 #include "framework/ui/toolkit.h"
 
 // The CSV export dialog: the file name, the folder with its browse button, OK and Cancel, in

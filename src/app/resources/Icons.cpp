@@ -3,7 +3,7 @@
 #include "app/resource.h"
 #include "app/resources/ClassicPalette.h"
 #include "app/resources/ResourceTables.h"
-#include "framework/ui/Resources.h"
+#include "framework/ui/resources/Resources.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "app/resource.h"
 #include "app/resources/MenuItems.h"
 #include "app/resources/ResourceTables.h"
-#include "framework/ui/Resources.h"
+#include "framework/ui/resources/Resources.h"
 
 // The main window's menu. The states are only where each item starts: update handlers set the
 // enabled state whenever a pop-up opens, and the recent-file placeholder stays grayed until the

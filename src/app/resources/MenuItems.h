@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/ui/Resources.h"
+#include "framework/ui/resources/Resources.h"
 
 inline MenuItemResource MenuItem(UINT nID, const char* pszText, UINT nFlags = MF_STRING) {
     return {nID, pszText, nFlags, {}};

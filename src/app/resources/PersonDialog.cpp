@@ -1,7 +1,7 @@
 #include "app/resource.h"
 #include "app/resources/ResourceTables.h"
-#include "framework/ui/Resources.h"
-#include "framework/ui/WindowStyles.h"
+#include "framework/ui/resources/Resources.h"
+#include "framework/ui/windows/WindowStyles.h"
 
 // The record entry dialog. Template order is Tab order: the six fields, the three buttons,
 // then the mode line and the labels. No button is the default and none is IDOK or IDCANCEL,

@@ -1,7 +1,7 @@
 #include "app/resource.h"
 #include "app/resources/MenuItems.h"
 #include "app/resources/ResourceTables.h"
-#include "framework/ui/Resources.h"
+#include "framework/ui/resources/Resources.h"
 
 // The list's context menu: the first pop-up is shown; its own title never is.
 void AddPopupMenu() {

@@ -1,9 +1,9 @@
 #include "app/resource.h"
 #include "app/resources/ResourceTables.h"
-#include "framework/ui/ControlStyles.h"
-#include "framework/ui/Resources.h"
-#include "framework/ui/WindowStyles.h"
+#include "framework/ui/resources/Resources.h"
 #include "framework/ui/toolkit.h"
+#include "framework/ui/windows/ControlStyles.h"
+#include "framework/ui/windows/WindowStyles.h"
 
 // The postcard dialog. Each radio group starts with WS_GROUP and ends where the next one
 // starts; the first of the sender's boxes ends the last group. As in the search dialog the

@@ -1,8 +1,8 @@
 #include "app/resource.h"
 #include "app/resources/ResourceTables.h"
-#include "framework/ui/ControlStyles.h"
-#include "framework/ui/Resources.h"
-#include "framework/ui/WindowStyles.h"
+#include "framework/ui/windows/ControlStyles.h"
+#include "framework/ui/resources/Resources.h"
+#include "framework/ui/windows/WindowStyles.h"
 #include "framework/ui/toolkit.h"
 
 // The search dialog. The radio buttons have no tab stop, so Tab moves between OK, Cancel and

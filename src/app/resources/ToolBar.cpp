@@ -1,6 +1,6 @@
 #include "app/resource.h"
 #include "app/resources/ResourceTables.h"
-#include "framework/ui/Resources.h"
+#include "framework/ui/resources/Resources.h"
 
 // The main toolbar: buttons left to right, 0 for a separator. Bitmap 128 holds one 16 by 16
 // image per button, in this order, without gaps for the separators.

@@ -1,5 +1,5 @@
 #include "app/resources/ResourceTables.h"
-#include "framework/ui/Resources.h"
+#include "framework/ui/resources/Resources.h"
 
 // The version record, in Japanese with UTF-16 strings.
 void AddVersion() {

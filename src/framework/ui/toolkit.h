@@ -9,10 +9,10 @@
 
 #include "framework/base/CString.h"
 #include "framework/base/types.h"
-#include "framework/ui/ColorRef.h"
-#include "framework/ui/Messages.h"
-#include "framework/ui/PrintJob.h"
-#include "framework/ui/PrinterSettings.h"
+#include "framework/ui/windows/ColorRef.h"
+#include "framework/ui/commands/Messages.h"
+#include "framework/ui/print/PrintJob.h"
+#include "framework/ui/print/PrinterSettings.h"
 
 class CMenu;
 class CWnd;

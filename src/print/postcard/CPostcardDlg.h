@@ -1,8 +1,8 @@
 #pragma once
 #include "framework/base/CString.h"
 #include "framework/base/types.h"
-#include "framework/ui/CDialog.h"
-#include "framework/ui/CEdit.h"
+#include "framework/ui/windows/CDialog.h"
+#include "framework/ui/windows/CEdit.h"
 #include "print/postcard/PostcardOptions.h"
 
 // Asks for whom the postcards are printed (the selected rows or everyone), the honorific after

@@ -1,6 +1,6 @@
 #pragma once
 // Millimetres on the card as dots of the device drawing it.
-#include "framework/ui/CDC.h"
+#include "framework/ui/print/CDC.h"
 
 class CardDots {
   public:

@@ -1,7 +1,7 @@
 #pragma once
 #include "framework/base/CString.h"
-#include "framework/ui/CDC.h"
-#include "framework/ui/CFont.h"
+#include "framework/ui/print/CDC.h"
+#include "framework/ui/print/CFont.h"
 
 // A font of the card with characters nEm dots high, turned a quarter turn clockwise for the
 // marks that lie along a vertical line; selected while it lives.

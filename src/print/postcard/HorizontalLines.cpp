@@ -35,7 +35,7 @@ std::vector<CString> BreakLines(CDC& dc, const CString& strText, int nWidth) {
 }  // namespace
 
 LineFit FitLines(CDC& dc, const CString& strText, int nWidth, int nNominalEm, int nMinimumEm,
-                 const CString& strFace) {
+                 int nMostHeight, const CString& strFace) {
     LineFit fit;
     fit.nEm = nNominalEm;
     if (strText.IsEmpty()) {
@@ -50,13 +50,19 @@ LineFit FitLines(CDC& dc, const CString& strText, int nWidth, int nNominalEm, in
             --fit.nEm;
         }
     }
-    if (fit.nEm >= nMinimumEm) {
+    if (fit.nEm >= nMinimumEm && fit.nEm <= nMostHeight) {
         fit.lines.push_back(strText);
         return fit;
     }
-    fit.nEm = nMinimumEm;
-    const CardFont font(dc, nMinimumEm, strFace);
-    fit.lines = BreakLines(dc, strText, nWidth);
+    // Lines of the minimum size, or of the one line's size where only the height was short.
+    const int nStart = std::min(std::max(fit.nEm, nMinimumEm), nMostHeight);
+    for (fit.nEm = std::max(nStart, 1); fit.nEm >= 1; --fit.nEm) {
+        const CardFont font(dc, fit.nEm, strFace);
+        fit.lines = BreakLines(dc, strText, nWidth);
+        if (fit.Height() <= nMostHeight || fit.nEm == 1) {
+            break;
+        }
+    }
     fit.bContinued = fit.lines.size() > 1;
     return fit;
 }

@@ -21,8 +21,10 @@ struct LineFit {
 
 // The largest size from nNominalEm down to nMinimumEm at which the text fits one line nWidth
 // dots long in the face; beyond the minimum, as many lines of the minimum size as it takes.
+// Only when those would be higher than nMostHeight are they smaller still, so that nothing
+// leaves its room.
 LineFit FitLines(CDC& dc, const CString& strText, int nWidth, int nNominalEm, int nMinimumEm,
-                 const CString& strFace);
+                 int nMostHeight, const CString& strFace);
 
 // Draws the lines from nTop down, each starting at nLeft, or centred on nLeft when bCentred.
 void DrawLines(CDC& dc, const LineFit& fit, int nLeft, int nTop, bool bCentred,

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/ui/ResourceText.h"
+#include "framework/ui/resources/ResourceText.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "data/CPersonRecord.h"
-#include "framework/ui/CDC.h"
+#include "framework/ui/print/CDC.h"
 #include "print/postcard/CardAddress.h"
 #include "print/postcard/CardDots.h"
 #include "print/postcard/CardText.h"

@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "framework/ui/AfxMessageBox.h"
-#include "framework/ui/CWinApp.h"
-#include "framework/ui/PrintRun.h"
-#include "framework/ui/PrintablePages.h"
-#include "framework/ui/ResourceText.h"
+#include "framework/ui/docview/CWinApp.h"
+#include "framework/ui/print/PrintRun.h"
+#include "framework/ui/print/PrintablePages.h"
+#include "framework/ui/resources/ResourceText.h"
+#include "framework/ui/windows/AfxMessageBox.h"
 #include "print/postcard/PostcardPages.h"
 
 namespace PostcardPrinting {

@@ -1,6 +1,6 @@
 #include "print/postcard/PostcardSender.h"
 
-#include "framework/ui/CWinApp.h"
+#include "framework/ui/docview/CWinApp.h"
 
 namespace PostcardSender {
 

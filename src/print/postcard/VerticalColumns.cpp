@@ -8,7 +8,7 @@ namespace {
 
 // Where the marks of a vertical line sit in their cell, moved from where a horizontal line
 // has them, in hundredths of the em: right, and up.
-constexpr int kPunctuationShiftRight = 55;
+constexpr int kPunctuationShiftRight = 50;
 constexpr int kPunctuationShiftUp = 60;
 constexpr int kSmallKanaShiftRight = 8;
 constexpr int kSmallKanaShiftUp = 12;
@@ -32,24 +32,39 @@ Shift ShiftOf(VerticalGlyph::Place place, int nEm) {
 
 }  // namespace
 
-ColumnFit FitColumns(size_t nGlyphs, int nLength, int nNominalEm, int nMinimumEm) {
+namespace {
+
+// nGlyphs in columns nLength long at the size: nothing when not even one glyph fits a column.
+ColumnFit ColumnsAt(size_t nGlyphs, int nLength, int nEm) {
     ColumnFit fit;
+    fit.nEm = nEm;
+    fit.nPerColumn = static_cast<size_t>(nLength / nEm);
+    if (fit.nPerColumn > 0) {
+        fit.nColumns = static_cast<int>((nGlyphs + fit.nPerColumn - 1) / fit.nPerColumn);
+    }
+    fit.bContinued = fit.nColumns > 1;
+    return fit;
+}
+
+}  // namespace
+
+ColumnFit FitColumns(size_t nGlyphs, int nLength, int nNominalEm, int nMinimumEm, int nMostWidth) {
     if (nGlyphs == 0 || nLength <= 0) {
+        ColumnFit fit;
         fit.nEm = nNominalEm;
         return fit;
     }
     const auto nCount = static_cast<long long>(nGlyphs);
-    fit.nEm = static_cast<int>(std::min<long long>(nNominalEm, nLength / nCount));
-    if (fit.nEm >= nMinimumEm) {
-        fit.nPerColumn = nGlyphs;
-        fit.nColumns = 1;
-        return fit;
+    const int nOneColumnEm = static_cast<int>(std::min<long long>(nNominalEm, nLength / nCount));
+    // One column as large as it fits, else columns of the minimum size; smaller only while
+    // they are wider than the room.
+    for (int nEm = std::max(nOneColumnEm, nMinimumEm); nEm > 1; --nEm) {
+        const ColumnFit fit = ColumnsAt(nGlyphs, nLength, nEm);
+        if (fit.nColumns > 0 && fit.Width() <= nMostWidth) {
+            return fit;
+        }
     }
-    fit.nEm = nMinimumEm;
-    fit.nPerColumn = std::max<size_t>(1, static_cast<size_t>(nLength / nMinimumEm));
-    fit.nColumns = static_cast<int>((nGlyphs + fit.nPerColumn - 1) / fit.nPerColumn);
-    fit.bContinued = fit.nColumns > 1;
-    return fit;
+    return ColumnsAt(nGlyphs, nLength, 1);
 }
 
 void DrawColumns(CDC& dc, const std::vector<VerticalGlyph>& glyphs, const ColumnFit& fit,

@@ -22,8 +22,10 @@ struct ColumnFit {
 };
 
 // The largest size from nNominalEm down to nMinimumEm at which nGlyphs fit one column
-// nLength dots long; beyond the minimum, as many columns of the minimum size as it takes.
-ColumnFit FitColumns(size_t nGlyphs, int nLength, int nNominalEm, int nMinimumEm);
+// nLength dots long; beyond the minimum, as many columns of the minimum size as it takes. Only
+// when those would be wider than nMostWidth are they smaller still, so that nothing leaves
+// its room.
+ColumnFit FitColumns(size_t nGlyphs, int nLength, int nNominalEm, int nMinimumEm, int nMostWidth);
 
 // Draws the glyphs as fitted, the first column's right edge at nRight and every column from
 // nTop down, each next column a pitch to the left.

@@ -3,12 +3,13 @@
 #include <string_view>
 
 #include "framework/base/CodePage.h"
-#include "framework/ui/CDC.h"
+#include "framework/ui/print/CDC.h"
 #include "print/postcard/CardDots.h"
 #include "print/postcard/CardFont.h"
+#include "print/postcard/HorizontalLines.h"
 
-const ZipBoxLayout kRecipientZipBoxes{120, 57, 80, {443, 513, 583, 659, 727, 795, 863}};
-const ZipBoxLayout kSenderZipBoxes{1320, 40, 60, {50, 97, 144, 198, 245, 292, 339}};
+const ZipBoxLayout kRecipientZipBoxes{120, 57, 80, {443, 513, 583, 659, 727, 795, 863}, 50};
+const ZipBoxLayout kSenderZipBoxes{1320, 40, 60, {50, 97, 144, 198, 245, 292, 339}, 50};
 
 namespace {
 
@@ -81,8 +82,12 @@ bool DrawZipBoxes(CDC& dc, const CardDots& dots, const ZipBoxLayout& layout, con
             dc.TextOut((nLeft + nRight - nWidth) / 2, nBaseline - metrics.tmAscent, digit);
         }
     } else if (!strZip.IsEmpty()) {
-        const int nAbove = dots.Y(layout.nTop - kOddCodeGapTenthsMm) - metrics.tmHeight;
-        dc.TextOut(dots.X(layout.lefts[0]), nAbove, strZip);
+        const int nRight = dots.X(layout.lefts[6] + layout.nWidth);
+        const LineFit fit =
+            FitLines(dc, strZip, nRight - dots.X(layout.nOddLeft), nEm, 1, nEm, strFace);
+        const int nAbove = dots.Y(layout.nTop - kOddCodeGapTenthsMm) - fit.nEm;
+        const CardFont oddFont(dc, fit.nEm, strFace);
+        DrawLines(dc, fit, nRight - dc.GetTextExtent(strZip).cx, nAbove, false, strFace);
     }
     return digits.has_value();
 }

@@ -14,6 +14,7 @@ struct ZipBoxLayout {
     int nWidth;
     int nHeight;
     std::array<int, 7> lefts;
+    int nOddLeft;  // the room above the boxes for a code that is not seven digits
 };
 
 // The recipient's boxes: 5.7 x 8.0 mm, 12 mm from the top, the last ending 8 mm from the
@@ -27,7 +28,7 @@ extern const ZipBoxLayout kSenderZipBoxes;
 std::optional<CString> SevenDigitZip(const CString& strZip);
 
 // Draws the boxes, and the code's digits centred in them; a code that is not seven digits is
-// written as it stands just above the boxes. The font is the card's face; FALSE when the code
-// was not seven digits.
+// written as it stands just above the boxes, ending where they end (smaller where it would
+// not fit there). The font is the card's face; FALSE when the code was not seven digits.
 bool DrawZipBoxes(CDC& dc, const CardDots& dots, const ZipBoxLayout& layout, const CString& strZip,
                   const CString& strFace);

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "framework/base/CodePage.h"
-#include "framework/ui/CDialog.h"
-#include "framework/ui/CEdit.h"
+#include "framework/ui/windows/CDialog.h"
+#include "framework/ui/windows/CEdit.h"
 #include "toolkit/headless/HeadlessToolkit.h"
 
 namespace {

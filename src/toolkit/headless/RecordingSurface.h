@@ -3,9 +3,9 @@
 
 #include "framework/base/CString.h"
 #include "framework/base/types.h"
-#include "framework/ui/CFont.h"
-#include "framework/ui/DrawingSurface.h"
-#include "framework/ui/PrinterSettings.h"
+#include "framework/ui/print/CFont.h"
+#include "framework/ui/print/DrawingSurface.h"
+#include "framework/ui/print/PrinterSettings.h"
 
 struct RecordedText {
     CString strText;

@@ -1,7 +1,7 @@
 #pragma once
 // A one-line edit control as a wxTextCtrl. What the user types is the edit's input
 // (CEdit::OnUserEdit); text the program sets is shown without counting as typing.
-#include "framework/ui/CEdit.h"
+#include "framework/ui/windows/CEdit.h"
 #include "toolkit/wx/WxWindowPeer.h"
 
 class WxEditPeer : public WxWindowPeer {

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "framework/base/CFileException.h"
+#include "framework/base/CSafeSaveFile.h"
 #include "framework/base/CStdioFile.h"
-#include "framework/ui/CSafeSaveFile.h"
 #include "toolkit/wx/WxPageGeometry.h"
 #include "toolkit/wx/WxPrintSurface.h"
 #include "toolkit/wx/WxPrintableArea.h"

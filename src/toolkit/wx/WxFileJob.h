@@ -3,7 +3,7 @@
 // cairo renderer, which embeds the fonts, so that Japanese text survives. The file appears
 // only once the whole job is written; a failed or cancelled job leaves no file behind.
 #include "framework/base/CString.h"
-#include "framework/ui/PrintJob.h"
+#include "framework/ui/print/PrintJob.h"
 #include "toolkit/wx/WxPageGeometry.h"
 
 class CStdioFile;

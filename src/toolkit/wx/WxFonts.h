@@ -3,7 +3,7 @@
 // may be missing here; each has a named stand-in of the same kind (proportional Gothic for
 // "ＭＳ Ｐゴシック"), used when the face itself is not installed.
 #include "framework/base/CString.h"
-#include "framework/ui/Messages.h"
+#include "framework/ui/commands/Messages.h"
 
 #include <wx/font.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Pictures from the resource tables as wx bitmaps: palette indices become RGB, and the
 // transparent pixels of an icon become clear.
-#include "framework/ui/Resources.h"
+#include "framework/ui/resources/Resources.h"
 
 #include <wx/bitmap.h>
 #include <wx/iconbndl.h>

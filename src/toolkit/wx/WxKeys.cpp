@@ -1,6 +1,6 @@
 #include "toolkit/wx/WxKeys.h"
 
-#include "framework/ui/Messages.h"
+#include "framework/ui/commands/Messages.h"
 
 #include <wx/defs.h>
 

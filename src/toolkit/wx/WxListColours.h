@@ -1,6 +1,6 @@
 #pragma once
 // Colours between the framework's COLORREF and wx.
-#include "framework/ui/ColorRef.h"
+#include "framework/ui/windows/ColorRef.h"
 
 #include <wx/colour.h>
 

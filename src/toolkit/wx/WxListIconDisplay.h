@@ -3,7 +3,7 @@
 // in view, at the places the list's own layout gives them (so what GetItemRect reports is what
 // the user sees), and is right at once after a layout switch. Clicks go to the framework, which
 // owns the selection; this window only draws it.
-#include "framework/ui/CListCtrl.h"
+#include "framework/ui/list/CListCtrl.h"
 #include "toolkit/wx/WxListDisplay.h"
 #include "toolkit/wx/WxListImages.h"
 #include "toolkit/wx/WxListInput.h"

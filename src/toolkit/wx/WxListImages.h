@@ -3,7 +3,7 @@
 // rather than at every draw.
 #include <vector>
 
-#include "framework/ui/CImageList.h"
+#include "framework/ui/list/CImageList.h"
 
 #include <wx/bitmap.h>
 

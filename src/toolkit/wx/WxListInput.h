@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "framework/base/types.h"
-#include "framework/ui/Messages.h"
+#include "framework/ui/commands/Messages.h"
 
 class CListCtrl;
 class CWnd;

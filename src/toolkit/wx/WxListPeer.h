@@ -5,9 +5,9 @@
 // copied into a widget.
 #include <memory>
 
-#include "framework/ui/CListCtrl.h"
-#include "framework/ui/CListView.h"
-#include "framework/ui/ListCtrlPeer.h"
+#include "framework/ui/list/CListCtrl.h"
+#include "framework/ui/docview/CListView.h"
+#include "framework/ui/list/ListCtrlPeer.h"
 #include "framework/ui/toolkit.h"
 #include "toolkit/wx/WxListDisplay.h"
 #include "toolkit/wx/WxListInput.h"

@@ -7,7 +7,7 @@
 // change costs anything for the rows out of view.
 #include <vector>
 
-#include "framework/ui/CListCtrl.h"
+#include "framework/ui/list/CListCtrl.h"
 #include "toolkit/wx/WxListDisplay.h"
 #include "toolkit/wx/WxListInput.h"
 

@@ -6,7 +6,7 @@
 #include <map>
 #include <utility>
 
-#include "framework/ui/CMenu.h"
+#include "framework/ui/windows/CMenu.h"
 
 #include <wx/menu.h>
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/ui/MessagePump.h"
+#include "framework/ui/commands/MessagePump.h"
 #include "toolkit/wx/WxCommandIds.h"
 #include "toolkit/wx/WxMenuMirror.h"
 #include "toolkit/wx/WxWindowPeer.h"

@@ -1,8 +1,8 @@
 #pragma once
 // A context menu shown at a screen position over its owner window. While it is open, each
 // highlighted item reaches the owner as WM_MENUSELECT, as the menu bar's do.
-#include "framework/ui/CMenu.h"
-#include "framework/ui/CWnd.h"
+#include "framework/ui/windows/CMenu.h"
+#include "framework/ui/windows/CWnd.h"
 
 #include <wx/event.h>
 #include <wx/menu.h>

@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "framework/ui/PrintJob.h"
+#include "framework/ui/print/PrintJob.h"
 #include "toolkit/wx/WxPageGeometry.h"
 
 #include <wx/bitmap.h>

@@ -64,6 +64,12 @@ void WxPrintSurface::TextOut(const CFont& font, int x, int y, const CString& str
     // wx puts the top-left corner of the text's cell at the point, as the layout expects.
     const wxString text = WxText::FromText(strText);
     const int nTop = y + realised.nBaselineDrop;
+    const LONG nEscapement = font.GetLogFont().lfEscapement;
+    if (nEscapement != 0) {
+        // wx turns the text counterclockwise about its top-left corner, as the escapement does.
+        m_dc.DrawRotatedText(text, x, nTop, nEscapement / 10.0);
+        return;
+    }
     m_dc.DrawText(text, x, nTop);
     if (font.IsUnderline()) {
         Underline(text, x, nTop);

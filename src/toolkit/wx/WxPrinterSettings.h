@@ -2,7 +2,7 @@
 // The crossing between the framework's printer settings (DEVMODE, DEVNAMES) and wxPrintData.
 // The wxPrintData itself travels in DEVMODE::pToolkitData, so that what the print dialog
 // chose beyond paper, orientation and copies (tray, quality, ...) lasts until the next dialog.
-#include "framework/ui/PrinterSettings.h"
+#include "framework/ui/print/PrinterSettings.h"
 
 #include <wx/cmndata.h>
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "framework/ui/CWnd.h"
+#include "framework/ui/windows/CWnd.h"
 #include "toolkit/wx/WxFileJob.h"
 #include "toolkit/wx/WxGtkFileChoice.h"
 #include "toolkit/wx/WxGtkPrintDialog.h"

@@ -4,7 +4,7 @@
 // area.
 #include <memory>
 
-#include "framework/ui/PrintJob.h"
+#include "framework/ui/print/PrintJob.h"
 #include "toolkit/wx/WxPrintSurface.h"
 
 #include <wx/print.h>

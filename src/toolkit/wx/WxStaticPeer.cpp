@@ -1,7 +1,7 @@
 #include "toolkit/wx/WxStaticPeer.h"
 
-#include "framework/ui/CStatic.h"
-#include "framework/ui/ControlStyles.h"
+#include "framework/ui/windows/CStatic.h"
+#include "framework/ui/windows/ControlStyles.h"
 #include "toolkit/wx/WxImages.h"
 #include "toolkit/wx/WxListColours.h"
 #include "toolkit/wx/WxText.h"

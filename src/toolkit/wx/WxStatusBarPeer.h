@@ -2,7 +2,7 @@
 // A status bar as a wxStatusBar: the framework's panes with their texts (blank while a pane
 // is disabled), their widths as the framework lays them out, the stretching pane taking what
 // the others leave, and flat panes where the framework's have no borders.
-#include "framework/ui/CStatusBar.h"
+#include "framework/ui/windows/CStatusBar.h"
 #include "toolkit/wx/WxWindowPeer.h"
 
 #include <wx/statusbr.h>

@@ -1,6 +1,6 @@
 #include "toolkit/wx/WxToolBarPeer.h"
 
-#include "framework/ui/MessagePump.h"
+#include "framework/ui/commands/MessagePump.h"
 #include "toolkit/wx/WxImages.h"
 #include "toolkit/wx/WxText.h"
 

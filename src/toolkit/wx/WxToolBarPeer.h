@@ -5,7 +5,7 @@
 // needs 42 pixels for the same buttons, and the frame gives the bar 23.) The pointer and the
 // mouse buttons reach the framework at the widget's coordinates, which are the bar's, so the
 // framework's hit testing picks the button, its prompt and its tooltip.
-#include "framework/ui/CToolBar.h"
+#include "framework/ui/windows/CToolBar.h"
 #include "toolkit/wx/WxWindowPeer.h"
 
 #include <vector>

@@ -2,14 +2,14 @@
 
 #include <sys/stat.h>
 
-#include "framework/ui/CButton.h"
-#include "framework/ui/CEdit.h"
-#include "framework/ui/CListCtrl.h"
-#include "framework/ui/CStatic.h"
-#include "framework/ui/CStatusBar.h"
-#include "framework/ui/CToolBar.h"
-#include "framework/ui/CWinApp.h"
-#include "framework/ui/MessagePump.h"
+#include "framework/ui/windows/CButton.h"
+#include "framework/ui/windows/CEdit.h"
+#include "framework/ui/list/CListCtrl.h"
+#include "framework/ui/windows/CStatic.h"
+#include "framework/ui/windows/CStatusBar.h"
+#include "framework/ui/windows/CToolBar.h"
+#include "framework/ui/docview/CWinApp.h"
+#include "framework/ui/commands/MessagePump.h"
 #include "toolkit/wx/DefaultExtension.h"
 #include "toolkit/wx/WxAnyCaseFilters.h"
 #include "toolkit/wx/WxButtonPeer.h"

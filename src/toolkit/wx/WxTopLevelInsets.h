@@ -3,7 +3,7 @@
 // manager's frame and caption, and the menu bar. Measured first on a hidden window; the window
 // manager tells the real thickness only once a window is on the screen, and windows then
 // report what they find.
-#include "framework/ui/Messages.h"
+#include "framework/ui/commands/Messages.h"
 
 namespace WxTopLevelInsets {
 

@@ -1,7 +1,7 @@
 #include "toolkit/wx/WxTopLevelPeer.h"
 
-#include "framework/ui/MessagePump.h"
-#include "framework/ui/Resources.h"
+#include "framework/ui/commands/MessagePump.h"
+#include "framework/ui/resources/Resources.h"
 #include "toolkit/wx/WxEntryInputMethod.h"
 #include "toolkit/wx/WxImages.h"
 #include "toolkit/wx/WxKeys.h"

@@ -1,6 +1,6 @@
 #include "toolkit/wx/WxWindowTimer.h"
 
-#include "framework/ui/MessagePump.h"
+#include "framework/ui/commands/MessagePump.h"
 
 void WxWindowTimer::Notify() {
     MSG msg{&m_wnd, WM_TIMER, m_nIDEvent, 0};

@@ -1,6 +1,6 @@
 #pragma once
 // One window timer: each tick reaches the window as WM_TIMER with the timer's id.
-#include "framework/ui/CWnd.h"
+#include "framework/ui/windows/CWnd.h"
 
 #include <wx/timer.h>
 

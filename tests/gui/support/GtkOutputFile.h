@@ -3,7 +3,7 @@
 // earlier print dialog.
 #include <filesystem>
 
-#include "framework/ui/PrinterSettings.h"
+#include "framework/ui/print/PrinterSettings.h"
 
 // Sets the file and the PDF format in the settings' print data (a failure fails the test).
 void ChooseOutputFile(PRINTDLG& pd, const std::filesystem::path& file);

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "framework/ui/CWnd.h"
+#include "framework/ui/windows/CWnd.h"
 
 #include <wx/timer.h>
 

@@ -5,7 +5,7 @@
 #include "app/resource.h"
 #include "app/resources/AppResources.h"
 #include "data/CZokelDoc.h"
-#include "framework/ui/CSingleDocTemplate.h"
+#include "framework/ui/docview/CSingleDocTemplate.h"
 #include "gui/support/WxLoop.h"
 #include "toolkit/wx/WxWindowPeer.h"
 

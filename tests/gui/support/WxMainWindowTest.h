@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "framework/ui/CView.h"
-#include "framework/ui/CWinApp.h"
+#include "framework/ui/docview/CView.h"
+#include "framework/ui/docview/CWinApp.h"
 #include "support/TestMainFrame.h"
 #include "toolkit/wx/WxToolkit.h"
 

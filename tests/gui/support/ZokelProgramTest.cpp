@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "framework/ui/CListView.h"
+#include "framework/ui/docview/CListView.h"
 #include "gui/support/BookFile.h"
 #include "gui/support/WxLoop.h"
 #include "toolkit/wx/WxListDisplay.h"

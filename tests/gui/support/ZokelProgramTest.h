@@ -8,8 +8,8 @@
 #include <string>
 
 #include "app/CZokelApp.h"
-#include "framework/ui/CFrameWnd.h"
-#include "framework/ui/CListCtrl.h"
+#include "framework/ui/windows/CFrameWnd.h"
+#include "framework/ui/list/CListCtrl.h"
 #include "gui/support/XInput.h"
 #include "toolkit/wx/WxToolkit.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "framework/ui/CWinApp.h"
+#include "framework/ui/docview/CWinApp.h"
 #include "toolkit/wx/WxToolkit.h"
 
 class CFrameWnd;

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "app/resources/AppResources.h"
-#include "framework/ui/CFrameWnd.h"
+#include "framework/ui/windows/CFrameWnd.h"
 #include "gui/support/WxLoop.h"
 #include "gui/support/ZokelWindowApp.h"
 #include "toolkit/wx/WxToolkit.h"

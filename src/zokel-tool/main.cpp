@@ -1,0 +1,178 @@
+// zokel-tool: the address book's own open and save code, for scripts and terminals.
+#include <cstring>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/CZokelApp.h"
+#include "zokel-tool/JsonLines.h"
+#include "zokel-tool/PostcardsCommand.h"
+#include "zokel-tool/ReportingToolkit.h"
+#include "data/CPersonRecord.h"
+#include "data/CZokelDoc.h"
+#include "framework/base/CFileException.h"
+#include "framework/base/CodePage.h"
+#include "framework/base/PathName.h"
+#include "framework/ui/resources/ResourceText.h"
+#include "framework/ui/toolkit.h"
+#include "listtools/CExportFile.h"
+#include "view/CZokelView.h"
+
+namespace {
+
+const char kUsage[] =
+    "Usage:\n"
+    "  zokel-tool dump FILE.sc1         print the records as JSON Lines (UTF-8), one object\n"
+    "                                   per record: name, tel, mobile, zip, address1, address2\n"
+    "  zokel-tool copy IN.sc1 OUT.sc1   open IN and save it as OUT, as the program would\n"
+    "  zokel-tool csv IN.sc1 OUT.csv    write IN's list as the export command does (code\n"
+    "                                   page 932, CR LF); OUT is replaced, an empty book fails\n"
+    "  zokel-tool postcards IN.sc1 OUT.pdf [--rows 1,5-9] [--honorific 様|殿|御中|\"\"]\n"
+    "             [--horizontal] [--sender-name T] [--sender-zip T] [--sender-address1 T]\n"
+    "             [--sender-address2 T]\n"
+    "                                   write the address sides of postcards (100 x 148 mm),\n"
+    "                                   one a row (all rows without --rows), set vertically\n"
+    "                                   unless --horizontal, with 様 unless --honorific says\n"
+    "                                   otherwise (\"\" for none); the sender is printed when\n"
+    "                                   it has a name. Texts are UTF-8. Cards to look at (a\n"
+    "                                   postal code that is not seven digits, ...) are named\n"
+    "                                   on standard error.\n"
+    "  zokel-tool --help                show this text\n"
+    "\n"
+    "Paths are taken as they are. On success the exit status is 0; on failure the program's\n"
+    "own message is printed on standard error and the status is 1.\n";
+
+int Fail(const ReportingToolkit& toolkit) {
+    for (const std::string& message : toolkit.Messages())
+        std::cerr << message << '\n';
+    return 1;
+}
+
+// The records are the document's to delete when it closes; a book the tool opened without the
+// program's template closes here.
+struct BookCloser {
+    void operator()(CZokelDoc* pDoc) const {
+        pDoc->m_records.DeleteAll();
+        delete pDoc;
+    }
+};
+using OpenedBook = std::unique_ptr<CZokelDoc, BookCloser>;
+
+// The book read by the document's own open flow, without the window and its list, which a
+// dump or a copy never shows; null when it could not be read.
+OpenedBook OpenBook(const char* path) {
+    OpenedBook doc(new CZokelDoc);
+    if (!doc->OnOpenDocument(PathName::MakeFull(CString(path))))
+        return nullptr;
+    return doc;
+}
+
+// The list the main window would show for the book, written as the export command writes it,
+// without its questions. Row i of the list shows record i, so the rows come from the records,
+// in a second reading of the book as in Dump; the file is put in place only once that reading
+// is complete, so a damaged book never replaces OUT.
+static_assert(CZokelView::kColumnCount == CExportFile::kColumns);
+
+int ExportCsv(const ReportingToolkit& toolkit, const char* pszIn, const char* pszOut) {
+    const CString strPath = PathName::MakeFull(CString(pszIn));
+    CZokelDoc doc;
+    int nRecords = 0;
+    doc.m_onRecordRead = [&nRecords](const CPersonRecord&) { ++nRecords; };
+    if (!doc.OnOpenDocument(strPath))
+        return Fail(toolkit);
+    if (nRecords == 0) {
+        std::cerr << CodePage::ToUtf8(AfxResourceText("データ件数が、０件です。")) << '\n';
+        return 1;
+    }
+    CString headings[CExportFile::kColumns];
+    for (int c = 0; c < CExportFile::kColumns; ++c)
+        headings[c] = CZokelView::GetColumnTitle(c);
+    try {
+        CExportFile file(CString(pszOut), headings);
+        // A failed write ends the export; the reading is left to finish, since a failure
+        // thrown into it would be taken for a damaged book.
+        std::optional<CFileException> failure;
+        CString texts[CZokelView::kColumnCount];
+        doc.m_onRecordRead = [&](const CPersonRecord& record) {
+            if (failure)
+                return;
+            CZokelView::GetRowTexts(record, texts);
+            try {
+                file.WriteRow(texts);
+            } catch (const CFileException& e) {
+                failure = e;
+            }
+        };
+        if (!doc.OnOpenDocument(strPath))
+            return Fail(toolkit);
+        if (failure)
+            throw *failure;
+        file.Commit();
+    } catch (const CFileException& e) {
+        std::cerr << CodePage::ToUtf8(e.GetErrorMessage()) << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+// The book goes through the document's own open flow twice: the first reading only checks that
+// all of it reads, so that a damaged book prints nothing but the message; the second prints
+// each record as it is read, so that the book is never held whole. (A book changed between
+// the two and damaged then is reported after what was printed.)
+int Dump(const ReportingToolkit& toolkit, const char* path) {
+    const CString strPath = PathName::MakeFull(CString(path));
+    CZokelDoc doc;
+    doc.m_onRecordRead = [](const CPersonRecord&) {};
+    if (!doc.OnOpenDocument(strPath))
+        return Fail(toolkit);
+    JsonLinesWriter writer(std::cout);
+    doc.m_onRecordRead = [&writer](const CPersonRecord& record) { writer.Write(record); };
+    const BOOL bRead = doc.OnOpenDocument(strPath);
+    writer.Flush();
+    std::cout.flush();
+    if (!bRead)
+        return Fail(toolkit);
+    return std::cout ? 0 : 1;
+}
+
+int Run(CZokelApp& app, ReportingToolkit& toolkit, const std::vector<const char*>& args) {
+    // Only the documents: the desktop part of the program's start-up (settings, recent files,
+    // the desktop's registration of books, the command line, the window) is not the tool's.
+    app.InitDocuments();
+    if (args.size() == 2 && std::strcmp(args[0], "dump") == 0) {
+        return Dump(toolkit, args[1]);
+    }
+    if (args.size() == 3 && std::strcmp(args[0], "copy") == 0) {
+        const OpenedBook doc = OpenBook(args[1]);
+        if (doc == nullptr || !doc->DoSave(CString(args[2])))
+            return Fail(toolkit);
+        return 0;
+    }
+    if (args.size() == 3 && std::strcmp(args[0], "csv") == 0) {
+        return ExportCsv(toolkit, args[1], args[2]);
+    }
+    if (!args.empty() && std::strcmp(args[0], "postcards") == 0) {
+        return WritePostcards(toolkit, std::vector<std::string>(args.begin() + 1, args.end()));
+    }
+    std::cerr << kUsage;
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<const char*> args(argv + 1, argv + argc);
+    if (args.size() == 1 &&
+        (std::strcmp(args[0], "--help") == 0 || std::strcmp(args[0], "-h") == 0)) {
+        std::cout << kUsage;
+        return 0;
+    }
+    ReportingToolkit toolkit;
+    AfxSetToolkit(&toolkit);
+    CZokelApp app;
+    int status = Run(app, toolkit, args);
+    app.CloseAllDocuments();
+    return status;
+}
