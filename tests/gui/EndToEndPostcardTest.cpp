@@ -63,7 +63,7 @@ class EndToEndPostcards : public ProgramSession {
         ProgramSession::SetUp();
         m_pCups = std::make_unique<CupsServer>();
         ASSERT_TRUE(m_pCups->IsRunning()) << m_pCups->Problem();
-        const fs::path ppd = WritePostcardPrinterPpd(m_folder);
+        const fs::path ppd = WritePostcardPrinterPpd(m_folder.GetPath().GetString());
         ASSERT_FALSE(ppd.empty()) << "no generic PDF printer to start from";
         ASSERT_TRUE(m_pCups->AddQueue(kQueue, ppd) && m_pCups->SetDefault(kQueue))
             << m_pCups->Problem();
@@ -83,7 +83,7 @@ class EndToEndPostcards : public ProgramSession {
 };
 
 TEST_F(EndToEndPostcards, ThreeCardsPrintOnThePostcardQueueAndTheSenderIsKeptForTheNextRun) {
-    const fs::path book = m_folder / "books" / "年賀状.sc1";
+    const fs::path book = m_folder.PathOf("books/年賀状.sc1").GetString();
     std::vector<PrintedPerson> people = RealisticPeople(3);
     people[2][3] = "12-345";  // a postal code the boxes cannot take, which the cards report
     ASSERT_TRUE(WritePrintedBook(book, people));
@@ -137,8 +137,9 @@ TEST_F(EndToEndPostcards, ThreeCardsPrintOnThePostcardQueueAndTheSenderIsKeptFor
     m_desktop.Keys({"Return"});
     ASSERT_TRUE(m_desktop.WaitUntilGone(strNotice));
     ASSERT_NO_FATAL_FAILURE(Quit(strMain));
-    const std::string strSettings = FileText(
-        m_folder / "config" / "Local AppWizard-Generated Applications" / "zokel" / "zokel.ini");
+    const std::string strSettings =
+        FileText(m_folder.PathOf("config/Local AppWizard-Generated Applications/zokel/zokel.ini")
+                     .GetString());
     const CString strName = CodePage::FromUtf8("差出 花子");
     EXPECT_NE(strSettings.find("[Postcard]\nSenderName=" + strName.ToStdString() +
                                "\nSenderZip=530-0001\n"),
