@@ -19,6 +19,7 @@
 #include "gui/support/PostcardZipBoxes.h"
 #include "gui/support/PreviewScript.h"
 #include "gui/support/PrintedBooks.h"
+#include "gui/support/Screenshot.h"
 #include "gui/support/WhileOpen.h"
 #include "gui/support/ZokelWindowApp.h"
 #include "toolkit/wx/WxPreviewControlBar.h"
@@ -26,6 +27,10 @@
 #include "toolkit/wx/WxWindowPeer.h"
 
 #include <gtk/gtk.h>
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
 
 namespace {
 
@@ -71,6 +76,38 @@ class WxPostcardPrint : public ::testing::Test {
     fs::path m_folder;
     std::unique_ptr<ZokelWindowSession> m_pSession;
 };
+
+// With no row selected the dialog opens on everyone, 様 and the vertical layout, with empty
+// sender boxes; Cancel prints nothing.
+TEST_F(WxPostcardPrint, TheDialogOpensOnItsDefaultChoicesAndCancelEndsIt) {
+    wxString strCaption;
+    std::vector<std::string> checked;
+    std::vector<std::string> buttons;
+    WhileOpen steps([&](CWnd& open) {
+        auto& shown = dynamic_cast<wxDialog&>(*WxWindowPeer::WidgetOf(&open));
+        strCaption = shown.GetTitle();
+        for (const wxWindow* pChild : shown.GetChildren()) {
+            if (!pChild->IsShown()) {
+                continue;
+            }
+            if (const auto* pRadio = dynamic_cast<const wxRadioButton*>(pChild)) {
+                if (pRadio->GetValue()) {
+                    checked.push_back(pRadio->GetLabel().utf8_string());
+                }
+            } else if (dynamic_cast<const wxButton*>(pChild) != nullptr) {
+                buttons.push_back(pChild->GetLabel().utf8_string());
+            } else if (const auto* pBox = dynamic_cast<const wxTextCtrl*>(pChild)) {
+                EXPECT_TRUE(pBox->GetValue().empty()) << "no sender kept yet";
+            }
+        }
+        EXPECT_TRUE(SaveScreenshot(shown, "postcard-dialog.png"));
+        ClickShown(*WxWindowPeer::WidgetOf(open.GetDlgItem(IDCANCEL)));
+    });
+    m_pSession->Frame().SendMessage(WM_COMMAND, ID_FILE_POSTCARDS);
+    EXPECT_EQ(strCaption.utf8_string(), "はがき宛名印刷");
+    EXPECT_EQ(checked, (std::vector<std::string>{"全員", "様", "縦書き"}));
+    EXPECT_EQ(buttons, (std::vector<std::string>{"印刷...", "ﾌﾟﾚﾋﾞｭｰ", "ｷｬﾝｾﾙ"}));
+}
 
 TEST_F(WxPostcardPrint, PrintedToAFileEachCardIsAPostcardWithItsDigitsInTheBoxes) {
     const fs::path file = m_folder / "はがき.pdf";
