@@ -17,6 +17,7 @@
 #include "data/CZokelDoc.h"
 #include "framework/ui/toolkit.h"
 #include "support/BookGenerator.h"
+#include "support/TempFolder.h"
 #include "toolkit/headless/HeadlessToolkit.h"
 
 namespace {
@@ -162,8 +163,6 @@ BENCHMARK(PlainWrite)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(Save)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void WriteBook() {
-    char templ[] = "/tmp/zokel-bench-XXXXXX";
-    g_dir = mkdtemp(templ);
     CZokelDoc doc;
     bench::GenerateBook(doc.m_records, kRecords);
     doc.OnSaveDocument(CString(BookPath()));
@@ -179,6 +178,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     HeadlessToolkit toolkit;  // a failing flow would report through it, and fail the run
     AfxSetToolkit(&toolkit);
+    const TempFolder folder;
+    g_dir = folder.GetPath().ToStdString();
     WriteBook();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
@@ -188,6 +189,5 @@ int main(int argc, char** argv) {
                 g_secondsPerIteration["first load"] / g_secondsPerIteration["plain read"]);
     std::printf("save / plain write:  %.2f\n",
                 g_secondsPerIteration["save"] / g_secondsPerIteration["plain write"]);
-    std::filesystem::remove_all(g_dir);
     return 0;
 }

@@ -4,7 +4,6 @@
 // per page. The cards of a 1,000-person book, of a 10,000-person book, and the first 1,000
 // cards of the 10,000-person book show what a card costs as the book grows.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,13 +14,26 @@
 #include "support/BookGenerator.h"
 #include "support/HeadlessMain.h"
 #include "support/ProgramRun.h"
+#include "support/TempFolder.h"
 
 namespace {
 
-std::string g_dir;
+// The benchmark's folder, also the home of the program, which keeps its settings and registers
+// itself with the desktop.
+const TempFolder& Folder() {
+    static const TempFolder folder;
+    [[maybe_unused]] static const bool bHome = [] {
+        for (const char* pszVariable :
+             {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
+            setenv(pszVariable, folder.GetPath().GetString(), 1);
+        }
+        return true;
+    }();
+    return folder;
+}
 
 std::string PathOf(const std::string& strName) {
-    return g_dir + "/" + strName;
+    return Folder().PathOf(strName).ToStdString();
 }
 
 // The book of nPeople generated people, written once.
@@ -89,16 +101,5 @@ BENCHMARK(Postcards)
     ->Iterations(3)
     ->UseManualTime();
 BENCHMARK(AddressList)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
-
-// The program keeps its settings and registers itself with the desktop: in a home of the
-// benchmark's own.
-[[maybe_unused]] const bool g_bHome = [] {
-    char templ[] = "/tmp/zokel-postcards-bench-XXXXXX";
-    g_dir = mkdtemp(templ);
-    for (const char* pszVariable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
-        setenv(pszVariable, g_dir.c_str(), 1);
-    }
-    return true;
-}();
 
 }  // namespace

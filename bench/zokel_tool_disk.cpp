@@ -17,6 +17,7 @@
 #include "data/CZokelDoc.h"
 #include "support/BookGenerator.h"
 #include "support/ProgramRun.h"
+#include "support/TempFolder.h"
 #include "toolkit/headless/HeadlessToolkit.h"
 
 namespace {
@@ -79,8 +80,6 @@ BENCHMARK(Csv)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 // The book is generated in a child process: a program's peak memory counts what the process
 // it was started from held, so this one stays small.
 void WriteBook() {
-    char templ[] = "/tmp/zokel-tool-bench-XXXXXX";
-    g_dir = mkdtemp(templ);
     const pid_t pid = fork();
     if (pid == 0) {
         HeadlessToolkit toolkit;  // a failing save would report through it
@@ -104,12 +103,13 @@ void WriteBook() {
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    const TempFolder folder;
+    g_dir = folder.GetPath().ToStdString();
     WriteBook();
     // The tool must leave the desktop alone: its settings and data go to the bench's folder.
     setenv("XDG_CONFIG_HOME", PathOf("config").c_str(), 1);
     setenv("XDG_DATA_HOME", PathOf("data").c_str(), 1);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::filesystem::remove_all(g_dir);
     return 0;
 }

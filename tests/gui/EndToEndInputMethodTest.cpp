@@ -146,10 +146,10 @@ class EndToEndInputMethod : public ProgramSession {
     void SetUp() override {
         ProgramSession::SetUp();
         // ibus and mozc keep their settings and histories in the test's folder too.
-        ::setenv("HOME", m_folder.c_str(), 1);
-        ::setenv("XDG_CACHE_HOME", (m_folder / "cache").c_str(), 1);
+        ::setenv("HOME", m_folder.GetPath().GetString(), 1);
+        ::setenv("XDG_CACHE_HOME", m_folder.PathOf("cache").GetString(), 1);
         // An empty book: a record count of 0. Ctrl+S then saves without asking for a name.
-        m_book = m_folder / "books" / "住所録.sc1";
+        m_book = m_folder.PathOf("books/住所録.sc1").GetString();
         std::ofstream(m_book, std::ios::binary).write("\0\0\0\0", 4);
     }
 
@@ -179,7 +179,7 @@ class EndToEndInputMethod : public ProgramSession {
 
     // The D-Bus session and ibus with mozc, then the program talking to them.
     std::string StartWithMozc() {
-        m_session.emplace(m_folder);
+        m_session.emplace(m_folder.GetPath().GetString());
         if (!m_session->SelectMozc()) {
             ADD_FAILURE() << "ibus did not take the mozc engine";
             return "";

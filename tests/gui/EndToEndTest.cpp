@@ -148,8 +148,8 @@ class EndToEnd : public ProgramSession {
 };
 
 TEST_F(EndToEnd, TwoPeopleRegisteredSavedReopenedAndExported) {
-    const std::filesystem::path book = m_folder / "books" / "住所録.sc1";
-    const std::filesystem::path csv = m_folder / "books" / "名簿.csv";
+    const std::filesystem::path book = m_folder.PathOf("books/住所録.sc1").GetString();
+    const std::filesystem::path csv = m_folder.PathOf("books/名簿.csv").GetString();
 
     // A new book, two people typed in through the menu and the entry dialog.
     std::string strMain = Start({}, "無題 - Zokel");
@@ -213,7 +213,7 @@ TEST_F(EndToEnd, TwoPeopleRegisteredSavedReopenedAndExported) {
 // A FIFO met by the real program, given on its command line and chosen in the save dialog: the
 // message comes at once instead of a program that hangs, and the FIFO stays a FIFO.
 TEST_F(EndToEnd, AFifoOnTheCommandLineOrChosenInTheSaveDialogIsRefusedAtOnce) {
-    const std::filesystem::path fifo = m_folder / "books" / "fifo.sc1";
+    const std::filesystem::path fifo = m_folder.PathOf("books/fifo.sc1").GetString();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
 
     // The book cannot be opened, so the program says so and ends, as for any such book.
@@ -248,7 +248,7 @@ TEST_F(EndToEnd, AFifoOnTheCommandLineOrChosenInTheSaveDialogIsRefusedAtOnce) {
     ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
     EXPECT_EQ(std::vector<std::filesystem::path>(
-                  std::filesystem::directory_iterator(m_folder / "books"), {}),
+                  std::filesystem::directory_iterator(m_folder.PathOf("books").GetString()), {}),
               std::vector<std::filesystem::path>{fifo})
         << "no temporary file left";
     Quit(strMain);

@@ -50,7 +50,7 @@ class ProgramFiles : public ProgramSession {
   protected:
     ProgramFiles() : ProgramSession("program-files") {}
 
-    fs::path Books() const { return m_folder / "books"; }
+    fs::path Books() const { return m_folder.PathOf("books").GetString(); }
     // The files in the books folder, hidden ones included, sorted.
     std::vector<std::string> BookNames() const {
         std::vector<std::string> names;
@@ -61,8 +61,8 @@ class ProgramFiles : public ProgramSession {
         return names;
     }
     fs::path SettingsFile() const {
-        return m_folder / "config" / "Local AppWizard-Generated Applications" / "zokel" /
-               "zokel.ini";
+        return m_folder.PathOf("config/Local AppWizard-Generated Applications/zokel/zokel.ini")
+            .GetString();
     }
 
     // Ctrl+S in the main window brings up a message box; the key answers it.

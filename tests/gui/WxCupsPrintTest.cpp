@@ -22,10 +22,10 @@
 #include "app/resources/AppResources.h"
 #include "data/CZokelDoc.h"
 #include "framework/base/CodePage.h"
-#include "framework/ui/docview/CCommandLineInfo.h"
-#include "framework/ui/windows/CFrameWnd.h"
-#include "framework/ui/docview/CView.h"
 #include "framework/ui/commands/CommandIds.h"
+#include "framework/ui/docview/CCommandLineInfo.h"
+#include "framework/ui/docview/CView.h"
+#include "framework/ui/windows/CFrameWnd.h"
 #include "gui/support/CupsServer.h"
 #include "gui/support/DialogScript.h"
 #include "gui/support/GtkPrintDialogUser.h"
@@ -35,6 +35,7 @@
 #include "gui/support/TableOverlapCheck.h"
 #include "gui/support/WxLoop.h"
 #include "gui/support/ZokelWindowApp.h"
+#include "support/TempFolder.h"
 #include "toolkit/wx/WxToolkit.h"
 
 #include <wx/gtk/print.h>
@@ -172,12 +173,9 @@ class WxCupsPrint : public ::testing::Test {
         ASSERT_TRUE(s_pCups->IsRunning()) << s_pCups->Problem();
         ASSERT_TRUE(s_bQueuesReady) << s_pCups->Problem();
         m_pCups = s_pCups;
-        char szTemplate[] = "/tmp/zokel-gui-cups-XXXXXX";
-        m_folder = ::mkdtemp(szTemplate);
-        ::setenv("XDG_CONFIG_HOME", (m_folder / "config").c_str(), 1);
-        ::setenv("XDG_DATA_HOME", (m_folder / "data").c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", m_folder.PathOf("config").GetString(), 1);
+        ::setenv("XDG_DATA_HOME", m_folder.PathOf("data").GetString(), 1);
     }
-    void TearDown() override { fs::remove_all(m_folder); }
 
     int AllJobs() const {
         int nJobs = 0;
@@ -195,13 +193,13 @@ class WxCupsPrint : public ::testing::Test {
 
     static inline CupsServer* s_pCups = nullptr;
     static inline bool s_bQueuesReady = false;
-    fs::path m_folder;
+    TempFolder m_folder;
     CupsServer* m_pCups = nullptr;
 };
 
 TEST_F(WxCupsPrint, PrintFormsPrintTheWholeBookInLandscapeOnTheDefaultOrTheNamedQueue) {
     const std::vector<PrintedPerson> people = RealisticPeople(49);
-    const fs::path book = m_folder / "住所録.sc1";
+    const fs::path book = m_folder.PathOf("住所録.sc1").GetString();
     ASSERT_TRUE(WritePrintedBook(book, people));
     struct Case {
         std::vector<std::string> arguments;
@@ -254,7 +252,7 @@ TEST_F(WxCupsPrint, PrintFormsPrintTheWholeBookInLandscapeOnTheDefaultOrTheNamed
 // A queue the server does not have, one that holds its jobs and one that refuses them: the
 // user is told, nothing reaches the server and the caller learns the print failed.
 TEST_F(WxCupsPrint, AQueueThatWouldNotPrintIsReportedAndGetsNoJob) {
-    const fs::path book = m_folder / "住所録.sc1";
+    const fs::path book = m_folder.PathOf("住所録.sc1").GetString();
     ASSERT_TRUE(WritePrintedBook(book, RealisticPeople(3)));
     const int nJobsBefore = AllJobs();
     for (const char* pszQueue : {"NoSuchPrinter", "held", "closed"}) {
@@ -319,7 +317,7 @@ TEST_F(WxCupsPrint, TheDialogsPrinterAndPageSetupAreTheJobsAndStayChosen) {
     AddPrintedPeople(session.Doc().m_records, people);
     session.Doc().UpdateAllViews(nullptr, 0, nullptr);
     const std::string strFilePrinter = g_dgettext("gtk30", "Print to File");
-    const fs::path file = m_folder / "住所録.pdf";
+    const fs::path file = m_folder.PathOf("住所録.pdf").GetString();
     struct Case {
         const char* pszWhat;
         std::string strPrinter;

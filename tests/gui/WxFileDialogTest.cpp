@@ -11,10 +11,11 @@
 #include "framework/base/CodePage.h"
 #include "gui/support/DialogScript.h"
 #include "gui/support/GtkWidgets.h"
+#include "listtools/CFolderBrowser.h"
+#include "support/TempFolder.h"
 #include "toolkit/wx/DefaultExtension.h"
 #include "toolkit/wx/WxAnyCaseFilters.h"
 #include "toolkit/wx/WxToolkit.h"
-#include "listtools/CFolderBrowser.h"
 
 #include <gtk/gtk.h>
 #include <wx/filename.h>
@@ -51,21 +52,15 @@ FileDialogRequest OpenRequest() {
 // A folder named 住所録 in a fresh temporary directory.
 class WxFileDialog : public testing::Test {
   protected:
-    void SetUp() override {
-        std::string root = testing::TempDir() + "zokel-gui-XXXXXX";
-        ASSERT_NE(mkdtemp(root.data()), nullptr);
-        m_root = root;
-        m_folder = m_root + "/\xe4\xbd\x8f\xe6\x89\x80\xe9\x8c\xb2";
-        ASSERT_TRUE(wxFileName::Mkdir(Utf8(m_folder)));
-    }
-    void TearDown() override { wxFileName::Rmdir(Utf8(m_root), wxPATH_RMDIR_RECURSIVE); }
+    void SetUp() override { ASSERT_TRUE(wxFileName::Mkdir(Utf8(m_folder))); }
 
     std::string File(const std::string& name) const { return m_folder + "/" + name; }
 
     DialogScript m_script;
     WxToolkit m_toolkit;
-    std::string m_root;
-    std::string m_folder;
+    TempFolder m_root;
+    const std::string m_folder =
+        m_root.PathOf("\xe4\xbd\x8f\xe6\x89\x80\xe9\x8c\xb2").ToStdString();
 };
 
 TEST_F(WxFileDialog, SaveAsProposesTheNameAndAddsTheExtensionTheUserLeftOut) {
@@ -261,8 +256,8 @@ std::set<std::string> ListedNames(GtkWidget* pDialog) {
 // The user opens a folder of books copied from Windows: GTK's own dialog on the screen lists
 // UPPER.SC1 beside lower.sc1 and hides the text file.
 TEST(WxOpenDialog, ListsBooksWhateverTheCaseOfTheirNames) {
-    std::string folder = testing::TempDir() + "zokel-case-XXXXXX";
-    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    const TempFolder temporary;
+    const std::string folder = temporary.GetPath().ToStdString();
     for (const char* pszName : {"UPPER.SC1", "lower.sc1", "notes.txt"}) {
         std::ofstream(folder + "/" + pszName) << "4 bytes";
     }
@@ -285,7 +280,6 @@ TEST(WxOpenDialog, ListsBooksWhateverTheCaseOfTheirNames) {
     CString path;
     EXPECT_FALSE(WxToolkit().RunFileDialog(request, path));
     EXPECT_EQ(listed, (std::set<std::string>{"UPPER.SC1", "lower.sc1"}));
-    wxFileName::Rmdir(Utf8(folder), wxPATH_RMDIR_RECURSIVE);
 }
 
 }  // namespace
@@ -293,8 +287,8 @@ TEST(WxOpenDialog, ListsBooksWhateverTheCaseOfTheirNames) {
 // A folder chosen in GTK's real folder chooser whose name text cannot hold comes back with
 // those characters named, and '?' in their place in the text, never passed on unsaid.
 TEST(WxFolderChooser, AChosenFolderNamesTheCharactersTextCannotHold) {
-    std::string folder = testing::TempDir() + "zokel-folder-XXXXXX";
-    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    const TempFolder temporary;
+    const std::string folder = temporary.GetPath().ToStdString();
     const std::string strKorean = folder + "/\xed\x95\x9c\xea\xb5\xad";  // 한국
     ASSERT_TRUE(wxFileName::Mkdir(Utf8(strKorean)));
     WxToolkit toolkit;
@@ -322,5 +316,4 @@ TEST(WxFolderChooser, AChosenFolderNamesTheCharactersTextCannotHold) {
     EXPECT_TRUE(bInFolder);
     EXPECT_EQ(browser.GetUnsavableText(), "한국");
     EXPECT_EQ(CodePage::ToUtf8(browser.GetPath()), folder + "/??");
-    wxFileName::Rmdir(Utf8(folder), wxPATH_RMDIR_RECURSIVE);
 }

@@ -9,7 +9,6 @@
 #include <clocale>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -18,6 +17,7 @@
 #include "framework/base/CodePage.h"
 #include "framework/ui/windows/AfxMessageBox.h"
 #include "gui/support/GtkWidgets.h"
+#include "support/TempFolder.h"
 #include "toolkit/wx/WxToolkit.h"
 
 #include <wx/filename.h>
@@ -26,8 +26,6 @@
 extern char** environ;
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // What the user saw in a message box and what was pressed.
 struct ShownBox {
@@ -132,14 +130,10 @@ TEST(WxJapaneseMessageBox, AMessageWithoutAnIconShowsTheExclamation) {
 class WxJapaneseFileDialog : public testing::Test {
   protected:
     void SetUp() override {
-        std::string root = testing::TempDir() + "zokel-ja-XXXXXX";
-        ASSERT_NE(mkdtemp(root.data()), nullptr);
-        m_folder = root;
-        std::ofstream(m_folder / "family.sc1") << "old book";
+        std::ofstream(m_folder.PathOf("family.sc1").GetString()) << "old book";
     }
-    void TearDown() override { fs::remove_all(m_folder); }
 
-    fs::path m_folder;
+    TempFolder m_folder;
 };
 
 // The user saves over an existing book: GTK's dialog and its own question are Japanese; the
@@ -150,7 +144,7 @@ TEST_F(WxJapaneseFileDialog, ButtonsLabelsAndTheOverwriteQuestionAreJapanese) {
     request.strTitle = CodePage::FromUtf8("名前を付けて保存");
     request.filters = {{CodePage::FromUtf8("Zokel ﾌｧｲﾙ (*.sc1)"), "*.sc1"}};
     request.strDefaultExt = "sc1";
-    request.strFileName = CString((m_folder / "family.sc1").c_str());
+    request.strFileName = m_folder.PathOf("family.sc1");
     request.dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST;
 
     std::string strSave, strCancel, strQuestion, strReplace, strKeep;
@@ -206,7 +200,7 @@ TEST_F(WxJapaneseFileDialog, ButtonsLabelsAndTheOverwriteQuestionAreJapanese) {
     EXPECT_EQ(strReplace, "置き換える(_R)");
     EXPECT_EQ(strKeep, "キャンセル(_C)");
     std::string strBook;
-    std::getline(std::ifstream(m_folder / "family.sc1"), strBook);
+    std::getline(std::ifstream(m_folder.PathOf("family.sc1").GetString()), strBook);
     EXPECT_EQ(strBook, "old book");
 }
 

@@ -20,13 +20,14 @@
 #include "data/CPersonRecord.h"
 #include "data/CZokelDoc.h"
 #include "framework/base/CodePage.h"
-#include "framework/ui/list/CListCtrl.h"
 #include "framework/ui/docview/CWinApp.h"
+#include "framework/ui/list/CListCtrl.h"
 #include "gui/support/DialogScript.h"
 #include "gui/support/WhileOpen.h"
 #include "gui/support/WxLoop.h"
 #include "gui/support/XInput.h"
 #include "gui/support/ZokelWindowTest.h"
+#include "support/TempFolder.h"
 #include "support/TestMainFrame.h"
 #include "toolkit/wx/WxListPeer.h"
 #include "toolkit/wx/WxListReportDisplay.h"
@@ -232,11 +233,9 @@ CString LongText(const CString& strUnit) {
 }
 
 TEST_F(WxPersonDialog, AFieldLongerThanGtkHoldsIsKeptWhenUntouchedAndEditableWhole) {
-    char szFolder[] = "/tmp/zokel-long-field-XXXXXX";
-    ASSERT_NE(::mkdtemp(szFolder), nullptr);
-    const std::filesystem::path folder = szFolder;
-    const std::filesystem::path before = folder / "before.sc1";
-    const std::filesystem::path after = folder / "after.sc1";
+    const TempFolder folder;
+    const std::filesystem::path before = folder.PathOf("before.sc1").GetString();
+    const std::filesystem::path after = folder.PathOf("after.sc1").GetString();
     // Letters only (GTK's own entry keeps 65,534 of them), and kanji with 纊 as ED40, which
     // comes back from Unicode as FA5C.
     const CString units[] = {CString("0123456789"), CodePage::FromUtf8("住所ABC") + "\xED\x40"};
@@ -282,7 +281,6 @@ TEST_F(WxPersonDialog, AFieldLongerThanGtkHoldsIsKeptWhenUntouchedAndEditableWho
         m_app.reset();
         RunLoopFor(m_toolkit, 50);
     }
-    std::filesystem::remove_all(folder);
 }
 
 TEST_F(WxPersonDialog, CharactersTheBookCannotHoldAreNamedAndTheFieldKeepsTheFocus) {

@@ -23,6 +23,7 @@
 #include "gui/support/PdfTools.h"
 #include "support/FifoWatchdog.h"
 #include "support/FileKinds.h"
+#include "support/TempFolder.h"
 #include "toolkit/wx/WxPrintServer.h"
 #include "toolkit/wx/WxToolkit.h"
 
@@ -92,8 +93,6 @@ std::set<double> TextLinesOfSvg(const std::string& strSvg) {
 class WxPrintToFile : public ::testing::Test {
   protected:
     void SetUp() override {
-        char szTemplate[] = "/tmp/zokel-print-to-file-XXXXXX";
-        m_folder = ::mkdtemp(szTemplate);
         AfxSetToolkit(&m_toolkit);
         ASSERT_TRUE(m_toolkit.GetDefaultPrinter(m_pd));
         m_pd.hDevMode->dmOrientation = DMORIENT_LANDSCAPE;
@@ -103,10 +102,7 @@ class WxPrintToFile : public ::testing::Test {
         m_pd.nToPage = 2;
     }
 
-    void TearDown() override {
-        AfxSetToolkit(nullptr);
-        fs::remove_all(m_folder);
-    }
+    void TearDown() override { AfxSetToolkit(nullptr); }
 
     // The user presses Ctrl+P, picks in the print dialog and presses Print.
     void ChooseInPrintDialog(const GtkChoice& choice) {
@@ -136,7 +132,7 @@ class WxPrintToFile : public ::testing::Test {
     }
 
     std::string Uri(const std::string& strName) const {
-        gchar* pszUri = g_filename_to_uri((m_folder / strName).c_str(), nullptr, nullptr);
+        gchar* pszUri = g_filename_to_uri(m_folder.PathOf(strName).GetString(), nullptr, nullptr);
         std::string strUri = pszUri;
         g_free(pszUri);
         return strUri;
@@ -150,7 +146,7 @@ class WxPrintToFile : public ::testing::Test {
         return strHead;
     }
 
-    fs::path m_folder;
+    TempFolder m_folder;
     WxToolkit m_toolkit;
     PRINTDLG m_pd;
 };
@@ -189,7 +185,7 @@ TEST_F(WxPrintToFile, ThePdfChosenInTheDialogIsWrittenThenAPrinterChosenLaterGet
     const std::string strUri = Uri("address book.pdf");
     ChooseInPrintDialog({"Print to File", strUri.c_str(), "pdf"});
     ASSERT_EQ(PrintBothPages(), PrintJobResult::printed);
-    const fs::path pdf = m_folder / "address book.pdf";
+    const fs::path pdf = m_folder.PathOf("address book.pdf").GetString();
     EXPECT_EQ(PdfPageCount(pdf), 2);
     EXPECT_NE(PdfText(pdf).find("page 2"), std::string::npos);
 
@@ -220,7 +216,7 @@ TEST_F(WxPrintToFile, EachFormatOfTheFilePrinterIsWrittenInThatFormat) {
         const std::string strUri = Uri(c.pszName);
         ChooseInPrintDialog({"Print to File", strUri.c_str(), c.pszFormat});
         ASSERT_EQ(PrintBothPages(), PrintJobResult::printed);
-        const fs::path file = m_folder / c.pszName;
+        const fs::path file = m_folder.PathOf(c.pszName).GetString();
         EXPECT_EQ(Head(file, std::strlen(c.pszStart)), c.pszStart);
         std::ifstream in(file, std::ios::binary);
         const std::string strFile(std::istreambuf_iterator<char>(in), {});
@@ -334,7 +330,7 @@ TEST_F(WxPrintToFile, InGtksOwnDialogPrintToFileThenPrintWritesThePdf) {
         GtkPrintDialogUser print(GTK_RESPONSE_OK);
         ASSERT_TRUE(m_toolkit.RunPrintDialog(m_pd));
     }
-    const fs::path pdf = m_folder / "from the dialog.pdf";
+    const fs::path pdf = m_folder.PathOf("from the dialog.pdf").GetString();
     EXPECT_EQ(m_pd.hDevNames->strOutput, CString(("FILE:" + pdf.string()).c_str()));
     EXPECT_FALSE(fs::exists(pdf)) << "GTK printed a job of its own";
     EXPECT_TRUE(m_pd.Flags & PD_PAGENUMS) << "the pages the dialog showed";

@@ -22,6 +22,7 @@
 #include "gui/support/PreviewScript.h"
 #include "gui/support/Screenshot.h"
 #include "support/LastOf.h"
+#include "support/TempFolder.h"
 #include "toolkit/wx/WxLandscapeShift.h"
 #include "toolkit/wx/WxPageGeometry.h"
 #include "toolkit/wx/WxPreviewControlBar.h"
@@ -86,16 +87,9 @@ class RuledPages : public PrintPageSource {
 
 class WxPrinting : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char szTemplate[] = "/tmp/zokel-print-XXXXXX";
-        m_folder = ::mkdtemp(szTemplate);
-        AfxSetToolkit(&m_toolkit);
-    }
+    void SetUp() override { AfxSetToolkit(&m_toolkit); }
 
-    void TearDown() override {
-        AfxSetToolkit(nullptr);
-        fs::remove_all(m_folder);
-    }
+    void TearDown() override { AfxSetToolkit(nullptr); }
 
     PrintJobRequest FileJob(const fs::path& path, short nOrientation, UINT nFrom, UINT nTo) {
         PrintJobRequest request;
@@ -109,15 +103,7 @@ class WxPrinting : public ::testing::Test {
         return request;
     }
 
-    std::vector<std::string> FilesInFolder() const {
-        std::vector<std::string> names;
-        for (const fs::directory_entry& entry : fs::directory_iterator(m_folder)) {
-            names.push_back(entry.path().filename().string());
-        }
-        return names;
-    }
-
-    fs::path m_folder;
+    TempFolder m_folder;
     WxToolkit m_toolkit;
 };
 
@@ -140,7 +126,7 @@ TEST_F(WxPrinting, AFilePortWritesTheChosenPagesOnTheSettingsPaperInItsOrientati
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszPaper);
-        const fs::path pdf = m_folder / "range.pdf";
+        const fs::path pdf = m_folder.PathOf("range.pdf").GetString();
         RuledPages pages;
         PrintJobRequest request = FileJob(pdf, c.nOrientation, 2, 3);
         request.hDevMode->dmPaperSize = c.nPaper;
@@ -155,13 +141,13 @@ TEST_F(WxPrinting, AFilePortWritesTheChosenPagesOnTheSettingsPaperInItsOrientati
         EXPECT_NE(strText.find("ページ2"), std::string::npos) << strText;
         EXPECT_NE(strText.find("ページ3"), std::string::npos) << strText;
         EXPECT_EQ(strText.find("ページ1"), std::string::npos) << strText;
-        EXPECT_EQ(FilesInFolder(), std::vector<std::string>{"range.pdf"});
+        EXPECT_EQ(m_folder.FileNames(), std::vector<std::string>{"range.pdf"});
     }
 }
 
 // A file has the margins of an office printer: a sixth of an inch, 60 dots, on each side.
 TEST_F(WxPrinting, TextAndRulesLandOnTheirDotsCountedFromThePrintableAreasCorner) {
-    const fs::path pdf = m_folder / "dots.pdf";
+    const fs::path pdf = m_folder.PathOf("dots.pdf").GetString();
     RuledPages pages;
     ASSERT_EQ(m_toolkit.PrintDocument(FileJob(pdf, DMORIENT_LANDSCAPE, 1, 1), pages),
               PrintJobResult::printed);
@@ -197,7 +183,7 @@ TEST_F(WxPrinting, ACancelledOrBrokenJobEndsTheSourceAndLeavesTheOldFileAsItWas)
     for (const Case& c : {Case{"cancelled", &RuledPages::m_nCancelOn, false},
                           Case{"throws", &RuledPages::m_nThrowOn, true}}) {
         SCOPED_TRACE(c.pszHow);
-        const fs::path pdf = m_folder / "old.pdf";
+        const fs::path pdf = m_folder.PathOf("old.pdf").GetString();
         std::ofstream(pdf) << "the old file";
         RuledPages pages;
         pages.*c.pnStopOn = 1;
@@ -211,7 +197,8 @@ TEST_F(WxPrinting, ACancelledOrBrokenJobEndsTheSourceAndLeavesTheOldFileAsItWas)
         EXPECT_EQ(pages.m_calls, (std::vector<std::string>{"begin", "page 1", "end"}));
         std::ifstream in(pdf);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the old file");
-        EXPECT_EQ(FilesInFolder(), std::vector<std::string>{"old.pdf"}) << "no half-written file";
+        EXPECT_EQ(m_folder.FileNames(), std::vector<std::string>{"old.pdf"})
+            << "no half-written file";
     }
 }
 
@@ -226,7 +213,7 @@ TEST_F(WxPrinting, AReprintedFileKeepsItsPermissionsAndANewOneGetsTheUsualOnes) 
     for (const Case& c : {Case{"private.pdf", true, fs::perms(0640)},
                           Case{"new.pdf", false, fs::perms(0666 & ~mask)}}) {
         SCOPED_TRACE(c.pszName);
-        const fs::path pdf = m_folder / c.pszName;
+        const fs::path pdf = m_folder.PathOf(c.pszName).GetString();
         if (c.bExists) {
             std::ofstream(pdf) << "the old file";
             fs::permissions(pdf, c.expected);
@@ -238,13 +225,13 @@ TEST_F(WxPrinting, AReprintedFileKeepsItsPermissionsAndANewOneGetsTheUsualOnes) 
         EXPECT_EQ(fs::status(pdf).permissions() & fs::perms::all, c.expected);
         EXPECT_EQ(PdfPageCount(pdf), 2);
     }
-    EXPECT_EQ(FilesInFolder().size(), 2u) << "no temporary file is left";
+    EXPECT_EQ(m_folder.FileNames().size(), 2u) << "no temporary file is left";
 }
 
 // The job names the file and the cause, so that the user is told what is wrong with the file.
 TEST_F(WxPrinting, AFileThatCannotBeCreatedThrowsItsCauseUnderItsPath) {
     RuledPages pages;
-    const fs::path pdf = m_folder / "no such folder" / "out.pdf";
+    const fs::path pdf = m_folder.PathOf("no such folder/out.pdf").GetString();
     try {
         m_toolkit.PrintDocument(FileJob(pdf, DMORIENT_LANDSCAPE, 1, 1), pages);
         ADD_FAILURE() << "the job did not fail";
@@ -301,7 +288,8 @@ TEST_F(WxPrinting, WithoutAPrintServerAPrinterJobFailsToStartAtOnce) {
     if (WxPrintServer::IsReachable()) {
         GTEST_SKIP() << "a print server answers here";
     }
-    PrintJobRequest request = FileJob(m_folder / "unused.pdf", DMORIENT_LANDSCAPE, 1, 1);
+    PrintJobRequest request =
+        FileJob(m_folder.PathOf("unused.pdf").GetString(), DMORIENT_LANDSCAPE, 1, 1);
     request.hDevNames->strDevice = "zokel-no-such-printer";
     request.hDevNames->strOutput = "";
     RuledPages pages;

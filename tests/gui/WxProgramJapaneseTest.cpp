@@ -8,16 +8,15 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "gui/support/ProgramSession.h"
+#include "support/TempFolder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 // Starts the program with the environment entries added, its output on the pipe when given,
@@ -66,9 +65,6 @@ void Stop(pid_t& pid) {
 class WxProgramJapanese : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string folder = testing::TempDir() + "zokel-program-ja-XXXXXX";
-        ASSERT_NE(::mkdtemp(folder.data()), nullptr);
-        m_folder = folder;
         // A session bus of the test's own; the accessibility bus is started on it.
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);
@@ -91,15 +87,14 @@ class WxProgramJapanese : public ::testing::Test {
         Stop(m_accessibility);
         Stop(m_bus);
         ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
-        fs::remove_all(m_folder);
     }
 
     void StartProgram(const std::vector<std::string>& arguments, const std::string& strLocale) {
         std::vector<std::string> argv = {ZOKEL_PROGRAM};
         argv.insert(argv.end(), arguments.begin(), arguments.end());
         m_program = Spawn(argv, {"LC_ALL=", "LANGUAGE=", "LANG=" + strLocale,
-                                 "XDG_DATA_HOME=" + (m_folder / "data").string(),
-                                 "XDG_CONFIG_HOME=" + (m_folder / "config").string()});
+                                 "XDG_DATA_HOME=" + m_folder.PathOf("data").ToStdString(),
+                                 "XDG_CONFIG_HOME=" + m_folder.PathOf("config").ToStdString()});
     }
 
     // What the accessibility bus shows of the program; with a role and name, that
@@ -148,7 +143,7 @@ class WxProgramJapanese : public ::testing::Test {
         return -1;
     }
 
-    fs::path m_folder;
+    TempFolder m_folder;
     std::string m_strBusAddress;
     pid_t m_bus = 0;
     pid_t m_accessibility = 0;
@@ -160,9 +155,9 @@ class WxProgramJapanese : public ::testing::Test {
 TEST_F(WxProgramJapanese, TheMessageBoxShowsTheWarningIconAndItsButtonInJapanese) {
     for (const char* pszLocale : {"C", "en_US.UTF-8"}) {
         SCOPED_TRACE(pszLocale);
-        StartProgram({(m_folder / "missing.sc1").string()}, pszLocale);
+        StartProgram({m_folder.PathOf("missing.sc1").ToStdString()}, pszLocale);
         const std::string strTree = WaitFor("push button", "OK");
-        EXPECT_NE(strTree.find("\tlabel\t" + (m_folder / "missing.sc1").string() +
+        EXPECT_NE(strTree.find("\tlabel\t" + m_folder.PathOf("missing.sc1").ToStdString() +
                                " が見つかりませんでした。\n"),
                   std::string::npos)
             << strTree;

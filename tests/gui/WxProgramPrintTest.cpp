@@ -14,10 +14,10 @@
 #include "data/CPersonRecord.h"
 #include "data/CZokelDoc.h"
 #include "framework/base/CodePage.h"
-#include "framework/ui/docview/CCommandLineInfo.h"
-#include "framework/ui/windows/CFrameWnd.h"
-#include "framework/ui/docview/CView.h"
 #include "framework/ui/commands/CommandIds.h"
+#include "framework/ui/docview/CCommandLineInfo.h"
+#include "framework/ui/docview/CView.h"
+#include "framework/ui/windows/CFrameWnd.h"
 #include "gui/support/BookFile.h"
 #include "gui/support/DialogScript.h"
 #include "gui/support/PdfTools.h"
@@ -28,6 +28,7 @@
 #include "gui/support/WxLoop.h"
 #include "gui/support/ZokelWindowApp.h"
 #include "support/FullDisk.h"
+#include "support/TempFolder.h"
 #include "toolkit/wx/WxPreviewControlBar.h"
 #include "toolkit/wx/WxPrintPreview.h"
 #include "toolkit/wx/WxToolkit.h"
@@ -99,11 +100,9 @@ bool HasWord(const std::vector<PdfWord>& words, const std::string& strText) {
 class WxProgramPrint : public ::testing::Test {
   protected:
     void SetUp() override {
-        char szTemplate[] = "/tmp/zokel-gui-print-XXXXXX";
-        m_folder = ::mkdtemp(szTemplate);
         // The program keeps its settings and registers itself: here, not in the real home.
-        ::setenv("XDG_CONFIG_HOME", (m_folder / "config").c_str(), 1);
-        ::setenv("XDG_DATA_HOME", (m_folder / "data").c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", m_folder.PathOf("config").GetString(), 1);
+        ::setenv("XDG_DATA_HOME", m_folder.PathOf("data").GetString(), 1);
     }
     void TearDown() override {
         if (m_app != nullptr) {
@@ -111,7 +110,6 @@ class WxProgramPrint : public ::testing::Test {
             RunLoopFor(m_toolkit, 50);
             AfxSetToolkit(nullptr);
         }
-        fs::remove_all(m_folder);
     }
 
     // The program's main window on the real toolkit, with a new book of that many people.
@@ -129,15 +127,15 @@ class WxProgramPrint : public ::testing::Test {
         RunLoopFor(m_toolkit, 200);
     }
 
-    fs::path m_folder;
+    TempFolder m_folder;
     WxToolkit m_toolkit;
     std::unique_ptr<ZokelWindowApp> m_app;
     CFrameWnd* m_pFrame = nullptr;
 };
 
 TEST_F(WxProgramPrint, PrintingABookToAFileWritesItsTwoPagesAsAnA4LandscapePdf) {
-    const fs::path book = WriteBook(m_folder, 25);
-    const fs::path pdf = m_folder / "印刷.pdf";
+    const fs::path book = WriteBook(m_folder.GetPath().GetString(), 25);
+    const fs::path pdf = m_folder.PathOf("印刷.pdf").GetString();
     const std::string strCommand = "timeout 20 " + Quoted(ProgramPath()) + " /pt " +
                                    Quoted(book.string()) + " '' '' " +
                                    Quoted("FILE:" + pdf.string());
@@ -202,9 +200,9 @@ TEST_F(WxProgramPrint, NoTextRunsIntoTheNextOrAcrossARule) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszWhat);
-        const fs::path book = m_folder / "住所録.sc1";
+        const fs::path book = m_folder.PathOf("住所録.sc1").GetString();
         ASSERT_TRUE(WritePrintedBook(book, c.people));
-        const fs::path pdf = m_folder / "印刷.pdf";
+        const fs::path pdf = m_folder.PathOf("印刷.pdf").GetString();
         const std::string strCommand = "timeout 20 " + Quoted(ProgramPath()) + " -pt " +
                                        Quoted(book.string()) + " '' '' " +
                                        Quoted("FILE:" + pdf.string());

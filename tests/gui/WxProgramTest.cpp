@@ -1,9 +1,7 @@
 // The address book program itself on the real toolkit, started with a book as a user would
 // start it from the file manager: its window, its list in the report layout, a layout switch.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <regex>
 #include <string>
@@ -13,11 +11,12 @@
 #include "data/CPersonRecord.h"
 #include "data/CZokelDoc.h"
 #include "framework/base/CodePage.h"
-#include "framework/ui/windows/CFrameWnd.h"
 #include "framework/ui/docview/CView.h"
+#include "framework/ui/windows/CFrameWnd.h"
 #include "gui/support/BookFile.h"
 #include "gui/support/Screenshot.h"
 #include "gui/support/WxLoop.h"
+#include "support/TempFolder.h"
 #include "toolkit/wx/WxListDisplay.h"
 #include "toolkit/wx/WxListPeer.h"
 #include "toolkit/wx/WxToolkit.h"
@@ -47,14 +46,12 @@ std::string WriteBook(const std::string& strFolder) {
 class WxProgram : public ::testing::Test {
   protected:
     void SetUp() override {
-        char szTemplate[] = "/tmp/zokel-gui-XXXXXX";
-        m_strFolder = ::mkdtemp(szTemplate);
         // The program registers itself and keeps its settings: here, not in the real home.
-        ::setenv("XDG_CONFIG_HOME", (m_strFolder + "/config").c_str(), 1);
-        ::setenv("XDG_DATA_HOME", (m_strFolder + "/data").c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", m_folder.PathOf("config").GetString(), 1);
+        ::setenv("XDG_DATA_HOME", m_folder.PathOf("data").GetString(), 1);
         AfxSetToolkit(&m_toolkit);
         m_app = std::make_unique<CZokelApp>();
-        m_app->m_arguments = {CString(WriteBook(m_strFolder))};
+        m_app->m_arguments = {CString(WriteBook(m_folder.GetPath().ToStdString()))};
         ASSERT_TRUE(m_app->InitInstance());
         RunLoopFor(m_toolkit, 300);
     }
@@ -63,7 +60,6 @@ class WxProgram : public ::testing::Test {
         m_app.reset();
         RunLoopFor(m_toolkit, 50);
         AfxSetToolkit(nullptr);
-        std::filesystem::remove_all(m_strFolder);
     }
 
     CFrameWnd& Frame() { return *dynamic_cast<CFrameWnd*>(m_app->m_pMainWnd); }
@@ -72,7 +68,7 @@ class WxProgram : public ::testing::Test {
         return *pPeer->GetShownDisplay().GetWindow();
     }
 
-    std::string m_strFolder;
+    TempFolder m_folder;
     WxToolkit m_toolkit;
     std::unique_ptr<CZokelApp> m_app;
 };

@@ -6,6 +6,24 @@
 #include <cerrno>
 #include <string>
 
+namespace {
+
+// Without the trailing slash that "folder/." leaves.
+std::filesystem::path Normal(const std::filesystem::path& path) {
+    const std::filesystem::path normal = path.lexically_normal();
+    return normal.has_filename() ? normal : normal.parent_path();
+}
+
+std::filesystem::path FullPath(int dirfd, const char* path) {
+    if (dirfd == AT_FDCWD || path[0] == '/') {
+        return path;
+    }
+    std::error_code error;
+    return std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(dirfd), error) / path;
+}
+
+}  // namespace
+
 FailingFileSystem::FailingFileSystem() {
     FileSystem::Install(this);
 }
@@ -66,6 +84,25 @@ int FailingFileSystem::ForEachFaultPoint(const std::vector<Call>& cleanCalls,
     return nTried;
 }
 
+int FailingFileSystem::Count(Call call) const {
+    const auto it = m_counts.find(call);
+    return it == m_counts.end() ? 0 : it->second;
+}
+
+void FailingFileSystem::FailCreatingIn(const std::filesystem::path& folder, int nErrno) {
+    m_refusedFolder = Normal(folder);
+    m_nRefusedFolderErrno = nErrno;
+}
+
+bool FailingFileSystem::IsInRefusedFolder(int dirfd, const char* path, bool bUnnamed) const {
+    if (m_refusedFolder.empty()) {
+        return false;
+    }
+    // A file without a name is made in the folder the path names, any other in its parent.
+    const std::filesystem::path full = Normal(FullPath(dirfd, path));
+    return (bUnnamed ? full : full.parent_path()) == m_refusedFolder;
+}
+
 bool FailingFileSystem::Fails(Call call) {
     m_calls.push_back(call);
     const int n = ++m_counts[call];
@@ -83,18 +120,24 @@ int FailingFileSystem::OpenAt(int dirfd, const char* path, int flags, mode_t mod
         errno = EOPNOTSUPP;
         return -1;
     }
-    if (((flags & O_CREAT) != 0 || bUnnamed) && Fails(createFile)) {
-        return -1;
+    if ((flags & O_CREAT) != 0 || bUnnamed) {
+        if (Fails(createFile)) {
+            return -1;
+        }
+        if (IsInRefusedFolder(dirfd, path, bUnnamed)) {
+            errno = m_nRefusedFolderErrno;
+            return -1;
+        }
     }
     return FileSystem::OpenAt(dirfd, path, flags, mode);
 }
 
 ssize_t FailingFileSystem::Read(int fd, void* buf, size_t count) {
-    return Fails(read) ? -1 : FileSystem::Read(fd, buf, count);
+    return Fails(read) ? -1 : FileSystem::Read(fd, buf, Limited(count));
 }
 
 ssize_t FailingFileSystem::Write(int fd, const void* buf, size_t count) {
-    return Fails(write) ? -1 : FileSystem::Write(fd, buf, count);
+    return Fails(write) ? -1 : FileSystem::Write(fd, buf, Limited(count));
 }
 
 int FailingFileSystem::Fsync(int fd) {
@@ -124,4 +167,20 @@ int FailingFileSystem::RenameAt(int fromDirfd, const char* from, int toDirfd, co
 int FailingFileSystem::Access(const char* path, int mode) {
     const bool bAsked = m_nFailingAccessMode < 0 || mode == m_nFailingAccessMode;
     return Fails(access) && bAsked ? -1 : FileSystem::Access(path, mode);
+}
+
+int FailingFileSystem::Lock(int fd, bool exclusive) {
+    return Fails(lock) ? -1 : FileSystem::Lock(fd, exclusive);
+}
+
+int FailingFileSystem::Ftruncate(int fd, off_t length) {
+    return Fails(ftruncate) ? -1 : FileSystem::Ftruncate(fd, length);
+}
+
+int FailingFileSystem::UnlinkAt(int dirfd, const char* path) {
+    return Fails(unlink) ? -1 : FileSystem::UnlinkAt(dirfd, path);
+}
+
+int FailingFileSystem::Fchmod(int fd, mode_t mode) {
+    return Fails(fchmod) ? -1 : FileSystem::Fchmod(fd, mode);
 }

@@ -6,6 +6,7 @@
 
 #include "framework/base/CString.h"
 #include "framework/base/types.h"
+#include "support/WholeFile.h"
 
 using Bytes = std::vector<BYTE>;
 
@@ -16,6 +17,3 @@ Bytes Hex(std::string_view hex);
 Bytes Field(std::string_view utf8);
 // The bytes one after another.
 Bytes Concat(std::initializer_list<Bytes> parts);
-
-Bytes ReadFileBytes(const CString& strPath);
-void WriteFileBytes(const CString& strPath, const Bytes& bytes);

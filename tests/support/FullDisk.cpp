@@ -5,18 +5,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 FullDisk::FullDisk() {
-    std::string strTemplate = "/tmp/zokel-full-XXXXXX";
-    if (::mkdtemp(strTemplate.data()) == nullptr) {
-        m_strProblem = "no folder";
-        return;
-    }
-    m_strFolder = strTemplate;
-    if (::mount("tmpfs", m_strFolder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k") != 0) {
+    if (::mount("tmpfs", m_folder.GetPath().GetString(), "tmpfs", MS_NOSUID | MS_NODEV,
+                "size=64k") != 0) {
         m_strProblem = std::string("cannot mount a tmpfs: ") + std::strerror(errno);
         return;
     }
@@ -35,9 +29,6 @@ FullDisk::FullDisk() {
 
 FullDisk::~FullDisk() {
     if (m_bMounted) {
-        ::umount2(m_strFolder.c_str(), MNT_DETACH);
-    }
-    if (!m_strFolder.empty()) {
-        ::rmdir(m_strFolder.c_str());
+        ::umount2(m_folder.GetPath().GetString(), MNT_DETACH);
     }
 }

@@ -3,21 +3,25 @@
 // Mounting needs root; elsewhere IsReady() is false and the test skips itself.
 #include <string>
 
+#include "support/TempFolder.h"
+
 class FullDisk {
   public:
     FullDisk();
     FullDisk(const FullDisk&) = delete;
     FullDisk& operator=(const FullDisk&) = delete;
-    ~FullDisk();  // unmounts and removes the folder
+    ~FullDisk();  // unmounts; the folder then goes with its TempFolder
 
     bool IsReady() const noexcept { return m_bMounted; }
     // Why it is not ready.
     const std::string& GetProblem() const noexcept { return m_strProblem; }
     // A path on the full file system.
-    std::string PathOf(const std::string& strName) const { return m_strFolder + "/" + strName; }
+    std::string PathOf(const std::string& strName) const {
+        return m_folder.PathOf(strName).ToStdString();
+    }
 
   private:
-    std::string m_strFolder;
+    TempFolder m_folder;
     bool m_bMounted = false;
     std::string m_strProblem;
 };

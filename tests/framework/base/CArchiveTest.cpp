@@ -7,13 +7,14 @@
 
 #include "AllocationLimit.h"
 #include "ByteHelpers.h"
-#include "FaultyFileSystem.h"
-#include "TempDir.h"
 #include "framework/base/CArchiveException.h"
 #include "framework/base/CFile.h"
 #include "framework/base/CFileException.h"
 #include "framework/base/CMemFile.h"
 #include "framework/base/CodePage.h"
+#include "support/FailingFileSystem.h"
+#include "support/TempFolder.h"
+#include "support/WholeFile.h"
 
 namespace {
 
@@ -298,12 +299,12 @@ TEST(CArchiveTest, AStoreWritesNothingUntilFlushOrClose) {
 
 class CArchiveOnDiskTest : public ::testing::Test {
   protected:
-    TempDir m_dir;
-    const CString m_path = CString(m_dir.Path("book.sc1").c_str());
+    TempFolder m_folder;
+    const CString m_path = m_folder.PathOf("book.sc1");
 };
 
 TEST_F(CArchiveOnDiskTest, AShortFileNamesItsPathInTheFailure) {
-    TempDir::WriteBytes(m_path.GetString(), Bytes({0x02, 0x00, 0x00, 0x00, 0x05, 'a'}));
+    WriteFileBytes(m_path, Bytes({0x02, 0x00, 0x00, 0x00, 0x05, 'a'}));
     CFile file;
     ASSERT_TRUE(file.Open(m_path, CFile::modeRead | CFile::shareDenyWrite));
     CArchive ar(&file, CArchive::load);
@@ -330,8 +331,8 @@ TEST_F(CArchiveOnDiskTest, AFullDiskIsReportedWhenTheBufferIsPassedOn) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        FaultyFileSystem fs;
-        fs.FailFrom(FaultyFileSystem::Call::write, 1, ENOSPC);
+        FailingFileSystem fs;
+        fs.Fail(FailingFileSystem::write, ENOSPC);
         CFile file;
         ASSERT_TRUE(
             file.Open(m_path, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive));
@@ -351,7 +352,7 @@ TEST_F(CArchiveOnDiskTest, AFullDiskIsReportedWhenTheBufferIsPassedOn) {
 }
 
 TEST_F(CArchiveOnDiskTest, ABookSurvivesShortTransfersOfTheSystem) {
-    FaultyFileSystem fs;
+    FailingFileSystem fs;
     fs.LimitTransfers(7);
     const CString longField(std::string(5000, 'y'));
     {

@@ -9,9 +9,10 @@
 #include <functional>
 
 #include "ByteHelpers.h"
-#include "FaultyFileSystem.h"
-#include "TempDir.h"
 #include "framework/base/CFileException.h"
+#include "support/FailingFileSystem.h"
+#include "support/TempFolder.h"
+#include "support/WholeFile.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ TEST(CFileExceptionTest, SystemErrorsMapToTheCauseAUserIsTold) {
 
 class CFileTest : public ::testing::Test {
   protected:
-    CString PathOf(const char* name) const { return CString(m_dir.Path(name).c_str()); }
+    CString PathOf(const char* name) const { return m_folder.PathOf(name); }
 
     // Opens and expects the failure with its cause and the path it was given.
     void ExpectOpenFails(const CString& path, UINT nFlags, int cause) {
@@ -68,12 +69,12 @@ class CFileTest : public ::testing::Test {
         EXPECT_FALSE(file.IsOpen());
     }
 
-    TempDir m_dir;
+    TempFolder m_folder;
 };
 
 TEST_F(CFileTest, WhatCannotBeOpenedSaysWhy) {
-    mkdir(m_dir.Path("folder").c_str(), 0777);
-    TempDir::WriteBytes(m_dir.Path("book.sc1"), Bytes({1, 2, 3}));
+    mkdir(PathOf("folder").GetString(), 0777);
+    WriteFileBytes(PathOf("book.sc1"), Bytes({1, 2, 3}));
     ExpectOpenFails(PathOf("missing.sc1"), CFile::modeRead, CFileException::fileNotFound);
     ExpectOpenFails(PathOf("no-folder/book.sc1"), CFile::modeRead, CFileException::fileNotFound);
     ExpectOpenFails(PathOf("book.sc1/inside"), CFile::modeRead, CFileException::badPath);
@@ -92,11 +93,11 @@ TEST_F(CFileTest, AReadOnlyFileCannotBeOpenedForWriting) {
         GTEST_SKIP() << "permission bits do not stop the superuser";
     }
     const CString path = PathOf("locked.sc1");
-    TempDir::WriteBytes(path.GetString(), Bytes({1, 2, 3}));
+    WriteFileBytes(path, Bytes({1, 2, 3}));
     chmod(path.GetString(), 0444);
     ExpectOpenFails(path, CFile::modeWrite | CFile::shareExclusive, CFileException::accessDenied);
     ExpectOpenFails(path, CFile::modeCreate | CFile::modeWrite, CFileException::accessDenied);
-    EXPECT_EQ(TempDir::ReadBytes(path.GetString()), Bytes({1, 2, 3}));
+    EXPECT_EQ(ReadFileBytes(path), Bytes({1, 2, 3}));
 
     // Reading exclusively needs no write permission: such a file is still opened.
     CFile file;
@@ -105,7 +106,7 @@ TEST_F(CFileTest, AReadOnlyFileCannotBeOpenedForWriting) {
 
 TEST_F(CFileTest, AnExclusiveHolderKeepsEveryOtherOpenOutAndItsBytesIntact) {
     const CString path = PathOf("book.sc1");
-    TempDir::WriteBytes(path.GetString(), Bytes({1, 2, 3}));
+    WriteFileBytes(path, Bytes({1, 2, 3}));
     for (UINT nHolderFlags :
          {CFile::modeWrite | CFile::shareExclusive, CFile::modeReadWrite | CFile::shareExclusive,
           CFile::modeRead | CFile::shareExclusive}) {
@@ -117,20 +118,20 @@ TEST_F(CFileTest, AnExclusiveHolderKeepsEveryOtherOpenOutAndItsBytesIntact) {
                             CFile::modeWrite | CFile::shareDenyWrite}) {
             ExpectOpenFails(path, nFlags, CFileException::sharingViolation);
         }
-        EXPECT_EQ(TempDir::ReadBytes(path.GetString()), Bytes({1, 2, 3}));  // not truncated
+        EXPECT_EQ(ReadFileBytes(path), Bytes({1, 2, 3}));  // not truncated
     }
 }
 
 TEST_F(CFileTest, ReadersShareAFileAndKeepWritersOut) {
     const CString path = PathOf("book.sc1");
-    TempDir::WriteBytes(path.GetString(), Bytes({1, 2, 3}));
+    WriteFileBytes(path, Bytes({1, 2, 3}));
     CFile first, second, unshared;
     ASSERT_TRUE(first.Open(path, CFile::modeRead | CFile::shareDenyWrite));
     EXPECT_TRUE(second.Open(path, CFile::modeRead | CFile::shareDenyWrite));
     EXPECT_TRUE(unshared.Open(path, CFile::modeRead));  // no share mode: no lock
     ExpectOpenFails(path, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive,
                     CFileException::sharingViolation);
-    EXPECT_EQ(TempDir::ReadBytes(path.GetString()), Bytes({1, 2, 3}));
+    EXPECT_EQ(ReadFileBytes(path), Bytes({1, 2, 3}));
 
     first.Close();
     second.Close();
@@ -140,7 +141,7 @@ TEST_F(CFileTest, ReadersShareAFileAndKeepWritersOut) {
 
 TEST_F(CFileTest, CreateTruncatesUnlessToldNotTo) {
     const CString path = PathOf("book.sc1");
-    TempDir::WriteBytes(path.GetString(), Bytes({1, 2, 3}));
+    WriteFileBytes(path, Bytes({1, 2, 3}));
     {
         CFile file;
         ASSERT_TRUE(file.Open(path, CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite));
@@ -186,33 +187,33 @@ TEST_F(CFileTest, FailuresOfTheSystemReachTheCallerWithThePath) {
     const CString path = PathOf("book.sc1");
     const struct {
         const char* what;
-        FaultyFileSystem::Call call;
+        FailingFileSystem::Call call;
         int nErrno;
         int cause;
         std::function<void(CFile&)> act;
     } cases[] = {
-        {"write", FaultyFileSystem::Call::write, ENOSPC, CFileException::diskFull,
+        {"write", FailingFileSystem::write, ENOSPC, CFileException::diskFull,
          [](CFile& f) { f.Write("abc", 3); }},
-        {"write", FaultyFileSystem::Call::write, EIO, CFileException::hardIO,
+        {"write", FailingFileSystem::write, EIO, CFileException::hardIO,
          [](CFile& f) { f.Write("abc", 3); }},
-        {"read", FaultyFileSystem::Call::read, EIO, CFileException::hardIO,
+        {"read", FailingFileSystem::read, EIO, CFileException::hardIO,
          [](CFile& f) {
              char c;
              f.Read(&c, 1);
          }},
-        {"flush", FaultyFileSystem::Call::fsync, EIO, CFileException::hardIO,
+        {"flush", FailingFileSystem::fsync, EIO, CFileException::hardIO,
          [](CFile& f) { f.Flush(); }},
-        {"close", FaultyFileSystem::Call::close, EDQUOT, CFileException::diskFull,
+        {"close", FailingFileSystem::close, EDQUOT, CFileException::diskFull,
          [](CFile& f) { f.Close(); }},
-        {"permissions", FaultyFileSystem::Call::fchmod, EPERM, CFileException::accessDenied,
+        {"permissions", FailingFileSystem::fchmod, EPERM, CFileException::accessDenied,
          [](CFile& f) { f.SetPermissions(0600); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         CFile file;
         ASSERT_TRUE(file.Open(path, CFile::modeCreate | CFile::modeReadWrite));
-        FaultyFileSystem fs;
-        fs.FailFrom(c.call, 1, c.nErrno);
+        FailingFileSystem fs;
+        fs.Fail(c.call, c.nErrno);
         try {
             c.act(file);
             ADD_FAILURE() << "the failure went unnoticed";
@@ -228,25 +229,25 @@ TEST_F(CFileTest, FailuresOfTheSystemReachTheCallerWithThePath) {
 
 TEST_F(CFileTest, OpenReportsALockThatCannotBeTakenAndATruncationThatFails) {
     const CString path = PathOf("book.sc1");
-    TempDir::WriteBytes(path.GetString(), Bytes({1, 2, 3}));
+    WriteFileBytes(path, Bytes({1, 2, 3}));
     {
-        FaultyFileSystem fs;
-        fs.FailFrom(FaultyFileSystem::Call::lock, 1, ENOLCK);
+        FailingFileSystem fs;
+        fs.Fail(FailingFileSystem::lock, ENOLCK);
         ExpectOpenFails(path, CFile::modeRead | CFile::shareDenyWrite,
                         CFileException::lockViolation);
-        EXPECT_EQ(fs.Count(FaultyFileSystem::Call::close), 1);  // no descriptor left behind
+        EXPECT_EQ(fs.Count(FailingFileSystem::close), 1);  // no descriptor left behind
     }
     {
-        FaultyFileSystem fs;
-        fs.FailFrom(FaultyFileSystem::Call::ftruncate, 1, EIO);
+        FailingFileSystem fs;
+        fs.Fail(FailingFileSystem::ftruncate, EIO);
         ExpectOpenFails(path, CFile::modeCreate | CFile::modeWrite, CFileException::hardIO);
-        EXPECT_EQ(fs.Count(FaultyFileSystem::Call::close), 1);
+        EXPECT_EQ(fs.Count(FailingFileSystem::close), 1);
     }
 }
 
 TEST_F(CFileTest, GetStatusDescribesAPathWithoutOpeningIt) {
     const CString path = PathOf("book.sc1");
-    TempDir::WriteBytes(path.GetString(), Bytes({1, 2, 3, 4}));
+    WriteFileBytes(path, Bytes({1, 2, 3, 4}));
     chmod(path.GetString(), 0640);
     CFileStatus status;
     ASSERT_TRUE(CFile::GetStatus(path, status));
@@ -278,12 +279,12 @@ TEST_F(CFileTest, SetPermissionsChangesTheOpenFile) {
 }
 
 TEST_F(CFileTest, FlushDirectoryTakesAFolderAndIgnoresEverythingElse) {
-    FaultyFileSystem fs;
-    CFile::FlushDirectory(CString(m_dir.Path("").c_str()));
-    EXPECT_EQ(fs.Count(FaultyFileSystem::Call::fsync), 1);
-    EXPECT_EQ(fs.Count(FaultyFileSystem::Call::close), 1);
+    FailingFileSystem fs;
+    CFile::FlushDirectory(PathOf(""));
+    EXPECT_EQ(fs.Count(FailingFileSystem::fsync), 1);
+    EXPECT_EQ(fs.Count(FailingFileSystem::close), 1);
     CFile::FlushDirectory(PathOf("missing"));  // nothing to do, nothing thrown
-    EXPECT_EQ(fs.Count(FaultyFileSystem::Call::fsync), 1);
+    EXPECT_EQ(fs.Count(FailingFileSystem::fsync), 1);
 }
 
 }  // namespace

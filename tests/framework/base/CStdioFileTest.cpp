@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "FaultyFileSystem.h"
-#include "TempDir.h"
 #include "framework/base/CFileException.h"
+#include "support/FailingFileSystem.h"
+#include "support/TempFolder.h"
+#include "support/WholeFile.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ std::string WritePieces(CStdioFile& file, const std::vector<size_t>& sizes) {
 class CStdioFileTest : public ::testing::Test {
   protected:
     std::string OnDisk() const {
-        const std::vector<BYTE> onDisk = TempDir::ReadBytes(m_path);
+        const std::vector<BYTE> onDisk = ReadFileBytes(m_path);
         return std::string(onDisk.begin(), onDisk.end());
     }
 
@@ -48,14 +49,14 @@ class CStdioFileTest : public ::testing::Test {
     // reached the disk next to what was written.
     std::pair<std::string, std::string> WriteInPieces(const std::vector<size_t>& sizes) {
         CStdioFile file;
-        EXPECT_TRUE(file.Open(CString(m_path.c_str()), kWriteFlags));
+        EXPECT_TRUE(file.Open(m_path, kWriteFlags));
         const std::string written = WritePieces(file, sizes);
         file.Close();
         return {OnDisk(), written};
     }
 
-    TempDir m_dir;
-    std::string m_path = m_dir.Path("out.bin");
+    TempFolder m_folder;
+    const CString m_path = m_folder.PathOf("out.bin");
 };
 
 TEST_F(CStdioFileTest, PiecesOfEverySizeReachTheDiskInTheirOrder) {
@@ -76,12 +77,12 @@ TEST_F(CStdioFileTest, PiecesOfEverySizeReachTheDiskInTheirOrder) {
 }
 
 TEST_F(CStdioFileTest, SmallPiecesAreSentABufferAtATime) {
-    FaultyFileSystem fileSystem;
+    FailingFileSystem fileSystem;
     std::vector<size_t> lines(20000, 75);  // 1.5 MB of lines
 
     WriteInPieces(lines);
 
-    EXPECT_EQ(fileSystem.Count(FaultyFileSystem::Call::write),
+    EXPECT_EQ(fileSystem.Count(FailingFileSystem::write),
               static_cast<int>((20000 * 75 + kBuffer - 1) / kBuffer));
 }
 
@@ -101,42 +102,41 @@ TEST_F(CStdioFileTest, APieceThatFillsTheBufferGoesOutAtOnceInOneWrite) {
         {"a whole buffer's worth beside a few bytes", {3, kBuffer}, 2, 2},
     };
     for (const FillCase& c : cases) {
-        FaultyFileSystem fileSystem;
+        FailingFileSystem fileSystem;
         CStdioFile file;
-        ASSERT_TRUE(file.Open(CString(m_path.c_str()), kWriteFlags));
+        ASSERT_TRUE(file.Open(m_path, kWriteFlags));
         const std::string written = WritePieces(file, c.sizes);
-        EXPECT_EQ(fileSystem.Count(FaultyFileSystem::Call::write), c.nWritesBeforeClose)
-            << c.pszStory;
+        EXPECT_EQ(fileSystem.Count(FailingFileSystem::write), c.nWritesBeforeClose) << c.pszStory;
         file.Close();
-        EXPECT_EQ(fileSystem.Count(FaultyFileSystem::Call::write), c.nWritesInAll) << c.pszStory;
+        EXPECT_EQ(fileSystem.Count(FailingFileSystem::write), c.nWritesInAll) << c.pszStory;
         EXPECT_TRUE(OnDisk() == written) << c.pszStory;
     }
 }
 
 TEST_F(CStdioFileTest, AFailedSendIsReportedOnceAndTheBytesAreNotSentAgain) {
-    FaultyFileSystem fileSystem;
+    FailingFileSystem fileSystem;
     CStdioFile file;
-    ASSERT_TRUE(file.Open(CString(m_path.c_str()), kWriteFlags));
+    ASSERT_TRUE(file.Open(m_path, kWriteFlags));
     const std::string bytes = Pattern(kBuffer - 10, 0);
     file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
-    fileSystem.FailFrom(FaultyFileSystem::Call::write, 1, ENOSPC);
+    fileSystem.Fail(FailingFileSystem::write, ENOSPC);
 
     EXPECT_THROW(file.Write(bytes.data(), 20), CFileException) << "the full buffer goes out";
-    const int nWrites = fileSystem.Count(FaultyFileSystem::Call::write);
+    const int nWrites = fileSystem.Count(FailingFileSystem::write);
     EXPECT_NO_THROW(file.Close()) << "nothing is left to send";
-    EXPECT_EQ(fileSystem.Count(FaultyFileSystem::Call::write), nWrites);
+    EXPECT_EQ(fileSystem.Count(FailingFileSystem::write), nWrites);
 }
 
 TEST_F(CStdioFileTest, AbortDropsWhatWasNotSent) {
     CStdioFile file;
-    ASSERT_TRUE(file.Open(CString(m_path.c_str()), kWriteFlags));
+    ASSERT_TRUE(file.Open(m_path, kWriteFlags));
     file.Write("sent", 4);
     file.Flush();
     file.Write("dropped", 7);
 
     file.Abort();
 
-    EXPECT_EQ(TempDir::ReadBytes(m_path), (std::vector<BYTE>{'s', 'e', 'n', 't'}));
+    EXPECT_EQ(ReadFileBytes(m_path), (std::vector<BYTE>{'s', 'e', 'n', 't'}));
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 #include "gui/support/PdfTools.h"
 
 #include "gui/support/ShellCommand.h"
-
-#include <unistd.h>
+#include "support/TempFolder.h"
 
 #include <cstdio>
 #include <regex>
@@ -75,11 +74,8 @@ std::vector<PdfWord> UprightWords(const std::vector<PdfWord>& words, const PdfPa
 }
 
 wxImage RenderPdfPage(const std::string& strPath, int nPage, int nDotsPerInch) {
-    char szFolder[] = "/tmp/zokel-pdf-XXXXXX";
-    if (::mkdtemp(szFolder) == nullptr) {
-        return wxImage();
-    }
-    const std::string strPrefix = std::string(szFolder) + "/page";
+    const TempFolder folder;
+    const std::string strPrefix = folder.PathOf("page").ToStdString();
     const std::string strPage = std::to_string(nPage);
     CommandOutput("pdftoppm -gray -png -singlefile -r " + std::to_string(nDotsPerInch) + " -f " +
                   strPage + " -l " + strPage + " " + ShellQuoted(strPath) + " " +
@@ -89,8 +85,6 @@ wxImage RenderPdfPage(const std::string& strPath, int nPage, int nDotsPerInch) {
     }
     wxImage image;
     image.LoadFile(wxString::FromUTF8(strPrefix + ".png"), wxBITMAP_TYPE_PNG);
-    ::unlink((strPrefix + ".png").c_str());
-    ::rmdir(szFolder);
     return image;
 }
 

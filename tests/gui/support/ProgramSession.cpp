@@ -193,12 +193,10 @@ ProgramSession::ProgramSession(const std::string& strPictures)
     : m_desktop(std::filesystem::path(ZOKEL_GUI_ARTIFACTS) / strPictures) {}
 
 void ProgramSession::SetUp() {
-    char szTemplate[] = "/tmp/zokel-e2e-XXXXXX";
-    m_folder = ::mkdtemp(szTemplate);
     // The program registers itself and keeps its settings: here, not in the real home.
-    ::setenv("XDG_CONFIG_HOME", (m_folder / "config").c_str(), 1);
-    ::setenv("XDG_DATA_HOME", (m_folder / "data").c_str(), 1);
-    std::filesystem::create_directories(m_folder / "books");
+    ::setenv("XDG_CONFIG_HOME", m_folder.PathOf("config").GetString(), 1);
+    ::setenv("XDG_DATA_HOME", m_folder.PathOf("data").GetString(), 1);
+    std::filesystem::create_directories(m_folder.PathOf("books").GetString());
 }
 
 void ProgramSession::TearDown() {
@@ -206,12 +204,11 @@ void ProgramSession::TearDown() {
         ::kill(m_program, SIGKILL);
         ::waitpid(m_program, nullptr, 0);
     }
-    std::filesystem::remove_all(m_folder);
 }
 
 std::string ProgramSession::Start(const std::vector<std::string>& arguments,
                                   const std::string& strTitle) {
-    const std::string strBooks = (m_folder / "books").string();
+    const std::string strBooks = m_folder.PathOf("books").ToStdString();
     m_program = ::fork();
     if (m_program == 0) {
         if (::chdir(strBooks.c_str()) != 0) {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "support/TempFolder.h"
+
 struct RunResult {
     int nStatus = -1;
     std::string strOut;
@@ -85,7 +87,7 @@ class ProgramSession : public ::testing::Test {
     // "ﾌｧｲﾙ(&F)", then "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"; the program must end normally.
     void Quit(const std::string& strMainWindow);
 
-    std::filesystem::path m_folder;
+    TempFolder m_folder;
     Desktop m_desktop;
     pid_t m_program = 0;
 };

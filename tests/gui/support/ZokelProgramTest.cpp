@@ -1,8 +1,5 @@
 #include "gui/support/ZokelProgramTest.h"
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <stdexcept>
 
 #include "framework/ui/docview/CListView.h"
@@ -15,11 +12,9 @@
 #include <gtk/gtk.h>
 
 void ZokelProgramTest::SetUp() {
-    char szTemplate[] = "/tmp/zokel-gui-XXXXXX";
-    m_strFolder = ::mkdtemp(szTemplate);
     // The program registers itself and keeps its settings: here, not in the real home.
-    ::setenv("XDG_CONFIG_HOME", (m_strFolder + "/config").c_str(), 1);
-    ::setenv("XDG_DATA_HOME", (m_strFolder + "/data").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", m_folder.PathOf("config").GetString(), 1);
+    ::setenv("XDG_DATA_HOME", m_folder.PathOf("data").GetString(), 1);
     AfxSetToolkit(&m_toolkit);
 }
 
@@ -27,11 +22,10 @@ void ZokelProgramTest::TearDown() {
     m_app.reset();
     RunFor(50);
     AfxSetToolkit(nullptr);
-    std::filesystem::remove_all(m_strFolder);
 }
 
 std::string ZokelProgramTest::WriteBook(const std::string& strName, int nPeople) {
-    const std::string strPath = m_strFolder + "/" + strName;
+    const std::string strPath = m_folder.PathOf(strName).ToStdString();
     WriteNumberedBook(strPath, nPeople);
     return strPath;
 }

@@ -8,9 +8,10 @@
 #include <string>
 
 #include "app/CZokelApp.h"
-#include "framework/ui/windows/CFrameWnd.h"
 #include "framework/ui/list/CListCtrl.h"
+#include "framework/ui/windows/CFrameWnd.h"
 #include "gui/support/XInput.h"
+#include "support/TempFolder.h"
 #include "toolkit/wx/WxToolkit.h"
 
 #include <wx/frame.h>
@@ -41,7 +42,7 @@ class ZokelProgramTest : public ::testing::Test {
     wxPoint PointOfItem(int nItem);
     void RunFor(int nMilliseconds);
 
-    std::string m_strFolder;
+    TempFolder m_folder;
     WxToolkit m_toolkit;
     std::unique_ptr<CZokelApp> m_app;
     XInput m_input{m_toolkit};

@@ -1,7 +1,6 @@
 #include "framework/ui/desktop/ShellRegistration.h"
 
 #include <errno.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -17,9 +16,9 @@
 #include <vector>
 
 #include "framework/base/CodePage.h"
-#include "framework/base/FileSystem.h"
 #include "framework/ui/resources/Resources.h"
 #include "support/DesktopFileCheck.h"
+#include "support/FailingFileSystem.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -135,44 +134,6 @@ std::map<std::string, std::string> EntryGroup(const std::string& text, const std
     }
     return values;
 }
-
-// Refuses to create files in one folder, as a write-protected folder does.
-class WriteProtectedFolder : public FileSystem {
-  public:
-    explicit WriteProtectedFolder(const std::string& folder) : m_folder(Normal(folder)) {
-        FileSystem::Install(this);
-    }
-    ~WriteProtectedFolder() override { FileSystem::Install(nullptr); }
-
-    int OpenAt(int dirfd, const char* path, int flags, mode_t mode) override {
-        // A file without a name is made in the folder the path names, any other in its parent.
-        const bool bUnnamed = (flags & O_TMPFILE) == O_TMPFILE;
-        const std::filesystem::path full = Normal(FullPath(dirfd, path));
-        const std::filesystem::path madeIn = bUnnamed ? full : full.parent_path();
-        if (((flags & O_CREAT) != 0 || bUnnamed) && madeIn == m_folder) {
-            errno = EACCES;
-            return -1;
-        }
-        return FileSystem::OpenAt(dirfd, path, flags, mode);
-    }
-
-  private:
-    // Without the trailing slash that "folder/." leaves.
-    static std::filesystem::path Normal(const std::filesystem::path& path) {
-        const std::filesystem::path normal = path.lexically_normal();
-        return normal.has_filename() ? normal : normal.parent_path();
-    }
-    static std::filesystem::path FullPath(int dirfd, const char* path) {
-        if (dirfd == AT_FDCWD || path[0] == '/') {
-            return path;
-        }
-        std::error_code error;
-        return std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(dirfd), error) /
-               path;
-    }
-
-    std::filesystem::path m_folder;
-};
 
 class ShellRegistrationTest : public ::testing::Test {
   protected:
@@ -450,7 +411,8 @@ TEST_F(ShellRegistrationTest, AWriteProtectedFolderStopsTheRestSilently) {
         SCOPED_TRACE(c.pszFolder);
         fs::remove_all(m_dataHome);
         {
-            WriteProtectedFolder readOnly((m_dataHome / c.pszFolder).string());
+            FailingFileSystem readOnly;
+            readOnly.FailCreatingIn(m_dataHome / c.pszFolder, EACCES);
             EXPECT_FALSE(RegisterShellFileTypes(m_info));
         }
         std::vector<std::string> written;
