@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -305,6 +306,25 @@ TEST_F(PostcardPdfTest, TheHonorificChosenFollowsTheNameAndAnEmptyNameHasNone) {
         }
         EXPECT_NE(m_strErr.find("2枚目: 氏名がありません"), std::string::npos) << m_strErr;
     }
+}
+
+TEST_F(PostcardPdfTest, TheReadmesPictureIsTheCardTheCodeDrawsNow) {
+    const std::string strSource = ZOKEL_SOURCE_DIR;
+    const std::string strMade = m_folder.PathOf("card.png").ToStdString();
+    const std::string strCommand = "ZOKEL_TOOL=" + ShellQuoted(ZOKEL_TOOL_PATH) + " " +
+                                   ShellQuoted(strSource + "/scripts/postcard-picture") + " " +
+                                   ShellQuoted(strMade);
+    ASSERT_EQ(std::system(strCommand.c_str()), 0) << strCommand;
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) {
+        wxImage::AddHandler(new wxPNGHandler);
+    }
+    const wxImage made(wxString::FromUTF8(strMade), wxBITMAP_TYPE_PNG);
+    const wxImage kept(wxString::FromUTF8(strSource + "/docs/postcard.png"), wxBITMAP_TYPE_PNG);
+    ASSERT_TRUE(made.IsOk() && kept.IsOk());
+    ASSERT_EQ(made.GetSize(), kept.GetSize());
+    const size_t nBytes = static_cast<size_t>(made.GetWidth()) * made.GetHeight() * 3;
+    EXPECT_TRUE(std::equal(made.GetData(), made.GetData() + nBytes, kept.GetData()))
+        << "docs/postcard.png is not what the code draws: run scripts/postcard-picture";
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "print/postcard/VerticalText.h"
 
 #include <array>
-#include <string>
 #include <string_view>
 
 #include "framework/base/CodePage.h"
@@ -9,43 +8,6 @@
 namespace {
 
 using Glyph = VerticalGlyph;
-
-// The text's characters, U+FFFD for a byte sequence that is not code page 932.
-std::u32string Decode(const CString& strText) {
-    const std::string utf8 = CodePage::ToUtf8(strText);
-    std::u32string out;
-    for (size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const int nLength = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t ch = nLength == 1 ? lead : lead & (0x3F >> (nLength - 1));
-        for (int k = 1; k < nLength && i + k < utf8.size(); ++k) {
-            ch = (ch << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        }
-        out.push_back(ch);
-        i += nLength;
-    }
-    return out;
-}
-
-std::string EncodeUtf8(char32_t ch) {
-    std::string out;
-    if (ch < 0x80) {
-        out += static_cast<char>(ch);
-    } else if (ch < 0x800) {
-        out += static_cast<char>(0xC0 | (ch >> 6));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-    } else if (ch < 0x10000) {
-        out += static_cast<char>(0xE0 | (ch >> 12));
-        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (ch >> 18));
-        out += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-    }
-    return out;
-}
 
 // Half-width katakana U+FF61..U+FF9F in their full-width forms.
 constexpr char32_t kFullWidthKana[] =
@@ -134,7 +96,7 @@ char32_t AsNumeral(char32_t ch) {
 }  // namespace
 
 std::vector<VerticalGlyph> VerticalGlyphs(const CString& strText, bool bKanjiNumerals) {
-    const std::u32string text = FullWidthText(Decode(strText));
+    const std::u32string text = FullWidthText(CodePage::ToCodePoints(strText));
     std::vector<VerticalGlyph> glyphs;
     glyphs.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
@@ -146,7 +108,7 @@ std::vector<VerticalGlyph> VerticalGlyphs(const CString& strText, bool bKanjiNum
             ch = U'―';
         }
         Glyph glyph;
-        glyph.strGlyph = CodePage::FromUtf8(EncodeUtf8(ch));
+        glyph.strGlyph = CodePage::FromCodePoint(ch);
         glyph.bTurned = IsTurned(ch);
         glyph.place = IsSmallKana(ch)     ? Glyph::Place::smallKana
                       : IsPunctuation(ch) ? Glyph::Place::punctuation

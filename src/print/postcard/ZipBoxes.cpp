@@ -21,8 +21,8 @@ constexpr int kDigitInkPercentOfEm = 72;
 // Between the top of the boxes and a code that is not seven digits, written above them.
 constexpr int kOddCodeGapTenthsMm = 10;
 
-bool IsHyphen(std::string_view utf8) {
-    return utf8 == "-" || utf8 == "－" || utf8 == "−" || utf8 == "ー" || utf8 == "‐";
+bool IsHyphen(char32_t ch) {
+    return std::u32string_view(U"-－−ー‐").find(ch) != std::u32string_view::npos;
 }
 
 void DrawBox(CDC& dc, int nLeft, int nTop, int nRight, int nBottom) {
@@ -36,19 +36,13 @@ void DrawBox(CDC& dc, int nLeft, int nTop, int nRight, int nBottom) {
 }  // namespace
 
 std::optional<CString> SevenDigitZip(const CString& strZip) {
-    const std::string utf8 = CodePage::ToUtf8(strZip);
     CString digits;
     bool bHyphen = false;
-    for (size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const size_t nLength = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        const std::string_view ch = std::string_view(utf8).substr(i, nLength);
-        i += nLength;
-        if (ch.size() == 1 && ch[0] >= '0' && ch[0] <= '9') {
-            digits += ch[0];
-        } else if (ch.size() == 3 && ch >= "０" && ch <= "９") {
-            // U+FF10..U+FF19 end in 0x90..0x99.
-            digits += static_cast<char>('0' + (static_cast<unsigned char>(ch[2]) - 0x90));
+    for (const char32_t ch : CodePage::ToCodePoints(strZip)) {
+        if (ch >= U'0' && ch <= U'9') {
+            digits += static_cast<char>(ch);
+        } else if (ch >= U'０' && ch <= U'９') {
+            digits += static_cast<char>('0' + (ch - U'０'));
         } else if (IsHyphen(ch) && !bHyphen && !digits.IsEmpty()) {
             bHyphen = true;
         } else {
