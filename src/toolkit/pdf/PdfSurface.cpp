@@ -12,6 +12,7 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 namespace {
@@ -230,6 +231,12 @@ void PdfSurface::EndPage() {
 
 bool PdfSurface::Finish() {
     return m_pImpl->Finish();
+}
+
+void PdfSurface::ReleaseFonts() {
+    pango_cairo_font_map_set_default(nullptr);
+    cairo_debug_reset_static_data();
+    FcFini();
 }
 
 void PdfSurface::GetTextMetrics(const CFont& font, TEXTMETRIC& metrics) {
