@@ -15,7 +15,7 @@
 void CZokelView::OnFilePostcards() {
     CDWordArray rows;
     const int nSelected = GetSelectedRows(rows);
-    CPostcardDlg dialog(nSelected);
+    CPostcardDlg dialog(nSelected, GetListCtrl().GetItemCount());
     PostcardSender::Load(dialog.m_options);
     const int nChoice = dialog.DoModal();
     if (nChoice != IDOK && nChoice != IDC_POSTCARD_PREVIEW) {

@@ -13,6 +13,7 @@
 #include "framework/base/CodePage.h"
 #include "framework/ui/docview/CWinApp.h"
 #include "framework/ui/windows/CFrameWnd.h"
+#include "gui/support/DialogScript.h"
 #include "gui/support/GtkOutputFile.h"
 #include "gui/support/GtkPrintDialogUser.h"
 #include "gui/support/PdfTools.h"
@@ -22,6 +23,7 @@
 #include "gui/support/Screenshot.h"
 #include "gui/support/WhileOpen.h"
 #include "gui/support/ZokelWindowApp.h"
+#include "print/postcard/CPostcardDlg.h"
 #include "toolkit/wx/WxPreviewControlBar.h"
 #include "toolkit/wx/WxPrintPreview.h"
 #include "toolkit/wx/WxWindowPeer.h"
@@ -107,6 +109,31 @@ TEST_F(WxPostcardPrint, TheDialogOpensOnItsDefaultChoicesAndCancelEndsIt) {
     EXPECT_EQ(strCaption.utf8_string(), "はがき宛名印刷");
     EXPECT_EQ(checked, (std::vector<std::string>{"全員", "様", "縦書き"}));
     EXPECT_EQ(buttons, (std::vector<std::string>{"印刷...", "ﾌﾟﾚﾋﾞｭｰ", "ｷｬﾝｾﾙ"}));
+}
+
+// More cards than a print dialog can count: the message, and the dialog stays for a smaller
+// choice.
+TEST_F(WxPostcardPrint, MoreCardsThanOneJobCanCountAreRefusedWithAMessage) {
+    AddPrintedPeople(
+        m_pSession->Doc().m_records,
+        RealisticPeople(CPostcardDlg::kMaxCards + 1 - static_cast<int>(m_people.size())));
+    m_pSession->Doc().UpdateAllViews(nullptr, 0, nullptr);
+    wxString message;
+    bool bStayed = false;
+    WhileOpen steps([&](CWnd& open) {
+        // The message box is answered unseen; the postcard dialog is on the screen already.
+        DialogScript script;
+        script.ExpectMessageBox([&](wxMessageDialog& box) {
+            message = box.GetMessage();
+            return wxID_OK;
+        });
+        ClickShown(*WxWindowPeer::WidgetOf(open.GetDlgItem(IDOK)));
+        bStayed = WxWindowPeer::WidgetOf(&open)->IsShown();
+        ClickShown(*WxWindowPeer::WidgetOf(open.GetDlgItem(IDCANCEL)));
+    });
+    m_pSession->Frame().SendMessage(WM_COMMAND, ID_FILE_POSTCARDS);
+    EXPECT_EQ(message.utf8_string(), "一度に印刷できるはがきは、６５５３５枚までです。");
+    EXPECT_TRUE(bStayed);
 }
 
 TEST_F(WxPostcardPrint, PrintedToAFileEachCardIsAPostcardWithItsDigitsInTheBoxes) {

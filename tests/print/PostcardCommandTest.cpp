@@ -14,6 +14,7 @@
 #include "framework/ui/windows/CMenu.h"
 #include "framework/ui/windows/CStatusBar.h"
 #include "print/PrintTest.h"
+#include "print/postcard/CPostcardDlg.h"
 #include "support/Cp932.h"
 #include "support/LastOf.h"
 
@@ -150,6 +151,26 @@ TEST_F(PostcardCommandTest, SelectedWithNoRowSelectedIsRefusedAndTheDialogStaysO
     EXPECT_TRUE(m_toolkit.GetPrintDialogs().empty());
     EXPECT_TRUE(m_toolkit.GetPreviews().empty());
     EXPECT_TRUE(m_toolkit.GetPrintJobs().empty());
+}
+
+// A print dialog counts at most 65,535 pages: a job of more cards would lose the rest.
+TEST_F(PostcardCommandTest, MoreCardsThanOneJobCanCountAreRefusedAndFewerPrint) {
+    OpenAddressees(CPostcardDlg::kMaxCards + 1);
+    Select({7, CPostcardDlg::kMaxCards});
+    Choose(ID_FILE_POSTCARDS);
+    m_toolkit.ClickButton(IDC_POSTCARD_ALL);
+    m_toolkit.ClickButton(IDOK);
+    m_toolkit.AnswerMessageBox(IDOK);
+    m_toolkit.ClickButton(IDC_POSTCARD_SELECTED);
+    m_toolkit.ClickButton(IDC_POSTCARD_HORIZONTAL);
+    m_toolkit.ClickButton(IDOK);
+    m_toolkit.ConfirmPrintDialog();
+    m_toolkit.Play();
+    EXPECT_EQ(MessageTexts(),
+              std::vector<std::string>{"一度に印刷できるはがきは、６５５３５枚までです。"});
+    ASSERT_EQ(m_toolkit.GetPrintJobs().size(), 1u);
+    ASSERT_EQ(LastJob().pages.size(), 2u);
+    EXPECT_TRUE(ShowsName(LastJob().pages[1], "宛名" + std::to_string(CPostcardDlg::kMaxCards)));
 }
 
 TEST_F(PostcardCommandTest, EachHonorificChoiceFollowsTheNameAndNoneLeavesTheNameAlone) {

@@ -27,10 +27,11 @@ BEGIN_MESSAGE_MAP(CPostcardDlg, CDialog)
 ON_BN_CLICKED(IDC_POSTCARD_PREVIEW, OnPreview)
 END_MESSAGE_MAP()
 
-CPostcardDlg::CPostcardDlg(int nSelectedRows, CWnd* pParent)
+CPostcardDlg::CPostcardDlg(int nSelectedRows, int nRows, CWnd* pParent)
     : CDialog(IDD_POSTCARD, pParent),
       m_bSelectedOnly(nSelectedRows > 0),
-      m_nSelectedRows(nSelectedRows) {
+      m_nSelectedRows(nSelectedRows),
+      m_nRows(nRows) {
     m_options.strHonorific = AfxResourceText(kHonorifics[0].pszText);
 }
 
@@ -85,6 +86,11 @@ BOOL CPostcardDlg::TakeChoices() {
     const BOOL bSelectedOnly = IsChecked(IDC_POSTCARD_SELECTED);
     if (bSelectedOnly && m_nSelectedRows == 0) {
         AfxMessageBox(AfxResourceText("選択されている個人情報が、０件です。"), MB_OK);
+        return FALSE;
+    }
+    static_assert(kMaxCards == 65535, "the message names the number");
+    if ((bSelectedOnly ? m_nSelectedRows : m_nRows) > kMaxCards) {
+        AfxMessageBox(AfxResourceText("一度に印刷できるはがきは、６５５３５枚までです。"), MB_OK);
         return FALSE;
     }
     // The sender is kept in the settings and printed: '?' in place of what was typed would

@@ -1,4 +1,6 @@
 #pragma once
+#include <limits>
+
 #include "framework/base/CString.h"
 #include "framework/base/types.h"
 #include "framework/ui/windows/CDialog.h"
@@ -8,13 +10,16 @@
 // Asks for whom the postcards are printed (the selected rows or everyone), the honorific after
 // the name, the layout and the sender. It ends with IDOK (print), IDC_POSTCARD_PREVIEW or
 // IDCANCEL and never touches the document. The selected rows with none selected are refused
-// with a message, as are sender texts that could not be kept as typed. Enter in a box moves to
-// the next control, as Tab does.
+// with a message, as are more cards than one print job can count and sender texts that could
+// not be kept as typed. Enter in a box moves to the next control, as Tab does.
 class CPostcardDlg : public CDialog {
   public:
+    // The most pages a print dialog counts (a WORD's worth); one card is one page.
+    static constexpr int kMaxCards = std::numeric_limits<WORD>::max();
+
     // The selected rows are the default choice when there are any; 様 and the vertical layout
     // are the default options.
-    explicit CPostcardDlg(int nSelectedRows, CWnd* pParent = nullptr);
+    CPostcardDlg(int nSelectedRows, int nRows, CWnd* pParent = nullptr);
     ~CPostcardDlg() override;
 
     // In: what the dialog shows first; out, after print or preview: what the user chose.
@@ -42,4 +47,5 @@ class CPostcardDlg : public CDialog {
     BOOL IsChecked(int nID) const;
 
     int m_nSelectedRows;
+    int m_nRows;
 };
