@@ -4,6 +4,7 @@
 
 #include "app/resource.h"
 #include "app/resources/AppResources.h"
+#include "data/PersonFieldTable.h"
 #include "framework/ui/docview/CCreateContext.h"
 #include "support/BookGenerator.h"
 #include "view/CUpdateHint.h"
@@ -34,9 +35,7 @@ void ShownBook::Hint(int nKind, int nIndex) {
 }
 
 CPersonRecord* ShownBook::CopyOf(int nIndex) const {
-    const CPersonRecord& record = *m_doc.m_records.GetRecord(nIndex);
-    return new CPersonRecord(record.GetName(), record.GetTel(), record.GetMobile(), record.GetZip(),
-                             record.GetAddress1(), record.GetAddress2());
+    return RecordOf(TextsOf(*m_doc.m_records.GetRecord(nIndex))).release();
 }
 
 }  // namespace bench

@@ -2,7 +2,6 @@
 
 #include "framework/base/CArchive.h"
 #include "framework/base/FixedSizePool.h"
-#include "view/CPersonDlg.h"
 
 namespace {
 
@@ -19,15 +18,6 @@ CPersonRecord::CPersonRecord(const CString& strName, const CString& strTel,
       m_strMobile(strMobile),
       m_strTel(strTel),
       m_strName(strName) {}
-
-CPersonRecord::CPersonRecord(const CPersonDlg& dialog) {
-    m_strName = dialog.m_strName;
-    m_strTel = dialog.m_strTel;
-    m_strMobile = dialog.m_strMobile;
-    m_strZip = dialog.m_strZip;
-    m_strAddress1 = dialog.m_strAddress1;
-    m_strAddress2 = dialog.m_strAddress2;
-}
 
 void CPersonRecord::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {

@@ -7,7 +7,6 @@
 #include "framework/base/CString.h"
 
 class CArchive;
-class CPersonDlg;
 
 // One person of the address book. A record never changes once built: an edit replaces it.
 class CPersonRecord : public CObject {
@@ -16,8 +15,6 @@ class CPersonRecord : public CObject {
     // The six fields in file order.
     CPersonRecord(const CString& strName, const CString& strTel, const CString& strMobile,
                   const CString& strZip, const CString& strAddress1, const CString& strAddress2);
-    // The six texts the user entered in the record entry dialog, unchanged.
-    explicit CPersonRecord(const CPersonDlg& dialog);
 
     CString GetName() const { return m_strName; }
     CString GetTel() const { return m_strTel; }

@@ -2,15 +2,15 @@
 
 #include <string_view>
 
-#include "app/resource.h"
 #include "framework/base/CFile.h"
 #include "framework/base/CodePage.h"
-#include "framework/ui/windows/AfxMessageBox.h"
-#include "framework/ui/windows/CDataExchange.h"
 #include "framework/ui/commands/Messages.h"
 #include "framework/ui/resources/ResourceText.h"
+#include "framework/ui/windows/AfxMessageBox.h"
+#include "framework/ui/windows/CDataExchange.h"
+#include "framework/ui/windows/CFolderBrowser.h"
 #include "framework/ui/windows/SavableText.h"
-#include "listtools/CFolderBrowser.h"
+#include "listtools/ListToolResourceIds.h"
 
 namespace {
 

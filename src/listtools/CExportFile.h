@@ -1,6 +1,7 @@
 #pragma once
-#include "framework/base/CString.h"
+#include "data/PersonFieldTable.h"
 #include "framework/base/CSafeSaveFile.h"
+#include "framework/base/CString.h"
 #include "listtools/CsvWriter.h"
 
 // The export file, written a row at a time: the six column titles first, then each row's six
@@ -11,7 +12,7 @@
 // committed leaves the disk as it was.
 class CExportFile {
   public:
-    static constexpr int kColumns = 6;
+    static constexpr int kColumns = kPersonFieldCount;
 
     CExportFile(const CString& strPath, const CString (&headings)[kColumns]);
 

@@ -1,10 +1,10 @@
 #include "listtools/CListColorDlg.h"
 
-#include "app/resource.h"
-#include "framework/ui/list/CListCtrl.h"
-#include "framework/ui/windows/CStatic.h"
 #include "framework/ui/commands/MessageMap.h"
-#include "framework/ui/toolkit.h"
+#include "framework/ui/list/CListCtrl.h"
+#include "framework/ui/windows/CColorDialog.h"
+#include "framework/ui/windows/CStatic.h"
+#include "listtools/ListToolResourceIds.h"
 #include "view/CZokelView.h"
 
 namespace {
@@ -23,15 +23,6 @@ END_MESSAGE_MAP()
 CListColorDlg::CListColorDlg(CWnd* pParent) : CDialog(IDD_LISTCOLOR, pParent) {}
 
 CListColorDlg::~CListColorDlg() = default;
-
-std::array<COLORREF, 16>& CListColorDlg::CustomColors() {
-    static std::array<COLORREF, 16> customColors = [] {
-        std::array<COLORREF, 16> colors{};
-        colors.fill(kWhite);
-        return colors;
-    }();
-    return customColors;
-}
 
 void CListColorDlg::DoDataExchange(CDataExchange* /*pDX*/) {}
 
@@ -61,16 +52,9 @@ void CListColorDlg::OnDefaultColor() {
 }
 
 void CListColorDlg::ChooseInto(COLORREF& crWorking) {
-    ColorDialogRequest request;
-    request.pOwner = this;
-    request.crColor = crWorking;
-    // Black is what the chooser selects anyway when it is given nothing.
-    request.dwFlags = CC_FULLOPEN | (crWorking != kBlack ? DWORD{CC_RGBINIT} : DWORD{0});
-    request.customColors = CustomColors();
-    const BOOL bChosen = AfxGetToolkit().ChooseColor(request);
-    CustomColors() = request.customColors;
-    if (bChosen) {
-        crWorking = request.crColor;
+    CColorDialog dlg(crWorking, CC_FULLOPEN, this);
+    if (dlg.DoModal() == IDOK) {
+        crWorking = dlg.GetColor();
     }
 }
 

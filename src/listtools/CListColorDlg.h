@@ -1,6 +1,4 @@
 #pragma once
-#include <array>
-
 #include "framework/base/types.h"
 #include "framework/ui/windows/CDialog.h"
 #include "framework/ui/windows/ColorRef.h"
@@ -14,10 +12,6 @@ class CListColorDlg : public CDialog {
   public:
     explicit CListColorDlg(CWnd* pParent = nullptr);
     ~CListColorDlg() override;
-
-    // The colour chooser's 16 custom colours: white at first, then as the user last left
-    // them, shared by both change buttons and every opening for the program's run.
-    static std::array<COLORREF, 16>& CustomColors();
 
     CZokelView* m_pView = nullptr;  // not owned; set before DoModal
     COLORREF m_crText = 0;

@@ -8,7 +8,6 @@
 namespace {
 
 constexpr int kColumns = CListExporter::kColumns;
-static_assert(kColumns == CExportFile::kColumns);
 
 // The list's texts of the row. A row kept narrower than the columns has empty texts past its
 // end, given in `wider`.

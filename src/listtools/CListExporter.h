@@ -1,4 +1,5 @@
 #pragma once
+#include "data/PersonFieldTable.h"
 #include "framework/base/CString.h"
 
 class CListCtrl;
@@ -7,7 +8,7 @@ class CListCtrl;
 // line per row in list order, each of the row's six texts, whatever the list's layout.
 class CListExporter {
   public:
-    static constexpr int kColumns = 6;
+    static constexpr int kColumns = kPersonFieldCount;
 
     // The path is in the file system's bytes; the file is written as CExportFile writes it, and
     // fails as it does, leaving the disk as it was: a file that existed is unchanged, none

@@ -1,8 +1,8 @@
 #include "listtools/CSearchDlg.h"
 
-#include "app/resource.h"
 #include "framework/ui/windows/CDataExchange.h"
 #include "framework/ui/windows/SavableText.h"
+#include "listtools/ListToolResourceIds.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The list colour command of the record list.
 #include "data/CZokelDoc.h"
 #include "framework/ui/list/CListCtrl.h"
-#include "framework/ui/toolkit.h"
+#include "framework/ui/windows/CommonDialogs.h"
 #include "listtools/CListColorDlg.h"
 #include "view/CZokelView.h"
 

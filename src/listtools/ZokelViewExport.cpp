@@ -1,12 +1,11 @@
 // The record list's CSV export command.
 #include <string>
 
-#include "app/resource.h"
 #include "framework/base/CFileException.h"
 #include "framework/base/CodePage.h"
-#include "framework/ui/windows/AfxMessageBox.h"
 #include "framework/ui/commands/CCmdUI.h"
 #include "framework/ui/resources/ResourceText.h"
+#include "framework/ui/windows/AfxMessageBox.h"
 #include "listtools/CExportDlg.h"
 #include "listtools/CListExporter.h"
 #include "view/CZokelView.h"

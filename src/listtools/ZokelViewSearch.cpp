@@ -1,8 +1,7 @@
 // The search command of the record list.
-#include "app/resource.h"
-#include "framework/ui/windows/AfxMessageBox.h"
 #include "framework/ui/list/CListCtrl.h"
 #include "framework/ui/resources/ResourceText.h"
+#include "framework/ui/windows/AfxMessageBox.h"
 #include "listtools/CSearchDlg.h"
 #include "view/CZokelView.h"
 

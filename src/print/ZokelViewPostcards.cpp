@@ -1,14 +1,14 @@
 // The record list's postcard command.
 #include <vector>
 
-#include "app/resource.h"
 #include "data/CPersonArray.h"
 #include "data/CZokelDoc.h"
 #include "framework/ui/commands/CCmdUI.h"
-#include "framework/ui/toolkit.h"
+#include "framework/ui/windows/CommonDialogs.h"
 #include "print/postcard/CPostcardDlg.h"
 #include "print/postcard/PostcardPages.h"
 #include "print/postcard/PostcardPrinting.h"
+#include "print/postcard/PostcardResourceIds.h"
 #include "print/postcard/PostcardSender.h"
 #include "view/CZokelView.h"
 

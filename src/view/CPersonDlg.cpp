@@ -1,11 +1,13 @@
 #include "view/CPersonDlg.h"
 
-#include "app/resource.h"
-#include "framework/ui/windows/AfxMessageBox.h"
-#include "framework/ui/windows/CDataExchange.h"
+#include <array>
+
 #include "framework/ui/commands/Messages.h"
 #include "framework/ui/resources/ResourceText.h"
+#include "framework/ui/windows/AfxMessageBox.h"
+#include "framework/ui/windows/CDataExchange.h"
 #include "framework/ui/windows/SavableText.h"
+#include "view/ViewResourceIds.h"
 
 BEGIN_MESSAGE_MAP(CPersonDlg, CDialog)
 ON_BN_CLICKED(IDC_PERSON_DELETE, OnPersonDelete)
@@ -13,8 +15,31 @@ ON_BN_CLICKED(IDC_PERSON_OK, OnPersonOk)
 ON_BN_CLICKED(IDC_PERSON_CANCEL, OnPersonCancel)
 END_MESSAGE_MAP()
 
+namespace {
+
+// The dialog's string of each field, in field order.
+constexpr std::array<CString CPersonDlg::*, kPersonFieldCount> kFieldStrings{
+    &CPersonDlg::m_strName, &CPersonDlg::m_strTel,      &CPersonDlg::m_strMobile,
+    &CPersonDlg::m_strZip,  &CPersonDlg::m_strAddress1, &CPersonDlg::m_strAddress2};
+
+}  // namespace
+
 // The six strings start empty.
 CPersonDlg::CPersonDlg(CWnd* pParent) : CDialog(IDD_PERSON, pParent), m_nMode(0) {}
+
+PersonTexts CPersonDlg::GetTexts() const {
+    PersonTexts texts;
+    for (size_t f = 0; f < texts.size(); ++f) {
+        texts[f] = this->*kFieldStrings[f];
+    }
+    return texts;
+}
+
+void CPersonDlg::SetTexts(const PersonTexts& texts) {
+    for (size_t f = 0; f < texts.size(); ++f) {
+        this->*kFieldStrings[f] = texts[f];
+    }
+}
 
 void CPersonDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);

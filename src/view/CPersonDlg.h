@@ -1,4 +1,5 @@
 #pragma once
+#include "data/PersonFieldTable.h"
 #include "framework/base/CString.h"
 #include "framework/base/types.h"
 #include "framework/ui/windows/CButton.h"
@@ -13,6 +14,10 @@
 class CPersonDlg : public CDialog {
   public:
     explicit CPersonDlg(CWnd* pParent = nullptr);
+
+    // The six strings in field order.
+    PersonTexts GetTexts() const;
+    void SetTexts(const PersonTexts& texts);
 
     int m_nMode;
     CStatic m_staticMessage;

@@ -1,28 +1,21 @@
 #include "view/CZokelView.h"
 
-#include "app/resource.h"
 #include "data/CPersonRecord.h"
 #include "data/CZokelDoc.h"
+#include "data/PersonFieldTable.h"
 #include "framework/ui/commands/CCmdUI.h"
-#include "framework/ui/windows/CFrameWnd.h"
-#include "framework/ui/windows/CMenu.h"
 #include "framework/ui/resources/ResourceText.h"
 #include "framework/ui/resources/Resources.h"
+#include "framework/ui/windows/CFrameWnd.h"
+#include "framework/ui/windows/CMenu.h"
 #include "view/CPersonDlg.h"
 #include "view/CUpdateHint.h"
+#include "view/ViewResourceIds.h"
 
 namespace {
 
-struct ColumnSpec {
-    const char* pszTitle;  // UTF-8
-    int nWidth;
-};
-
-// In record field order: name, telephone, mobile, postal code, address 1, address 2.
-constexpr ColumnSpec kColumns[CZokelView::kColumnCount] = {
-    {"氏名", 120},    {"電話番号", 110}, {"携帯№", 110},
-    {"郵便番号", 75}, {"住所１", 140},   {"住所２", 140},
-};
+// Of each field's column.
+constexpr int kColumnWidths[kPersonFieldCount] = {120, 110, 110, 75, 140, 140};
 
 // The View menu is the main menu's fourth pop-up; mode m is checked at position m + 2.
 constexpr int kViewMenu = 3;
@@ -62,16 +55,7 @@ CZokelView::~CZokelView() {
 }
 
 CString CZokelView::GetColumnTitle(int nColumn) {
-    return AfxResourceText(kColumns[nColumn].pszTitle);
-}
-
-void CZokelView::GetRowTexts(const CPersonRecord& record, CString (&texts)[kColumnCount]) {
-    texts[0] = record.GetName();
-    texts[1] = record.GetTel();
-    texts[2] = record.GetMobile();
-    texts[3] = record.GetZip();
-    texts[4] = record.GetAddress1();
-    texts[5] = record.GetAddress2();
+    return AfxResourceText(kPersonFields[static_cast<size_t>(nColumn)].pszListHeading);
 }
 
 CZokelDoc* CZokelView::GetDocument() const {
@@ -82,6 +66,9 @@ BOOL CZokelView::PreCreateWindow(CREATESTRUCT& cs) {
     cs.style |= LVS_AUTOARRANGE | LVS_SHOWSELALWAYS;
     return CListView::PreCreateWindow(cs);
 }
+
+// The list control draws itself.
+void CZokelView::OnDraw(CDC* /*pDC*/) {}
 
 void CZokelView::OnInitialUpdate() {
     if (!GetDocument()->m_bListReady) {
@@ -103,9 +90,8 @@ void CZokelView::SetUpList() {
     m_pSmallImageList->Add(pPerson);
     list.SetImageList(m_pSmallImageList.get(), LVSIL_SMALL);
 
-    for (int nColumn = 0; nColumn < kColumnCount; ++nColumn) {
-        list.InsertColumn(nColumn, GetColumnTitle(nColumn), LVCFMT_CENTER,
-                          kColumns[nColumn].nWidth);
+    for (int nColumn = 0; nColumn < kPersonFieldCount; ++nColumn) {
+        list.InsertColumn(nColumn, GetColumnTitle(nColumn), LVCFMT_CENTER, kColumnWidths[nColumn]);
     }
     ModifyStyle(0, LVS_REPORT);
     CheckViewMode(1);
@@ -135,11 +121,10 @@ void CZokelView::FullRefresh() {
 
 void CZokelView::InsertRow(int nRow, const CPersonRecord& record) {
     CListCtrl& list = GetListCtrl();
-    CString fields[6];
-    GetRowTexts(record, fields);
-    list.InsertItem(LVIF_TEXT, nRow, fields[0], 0, 0, 0, 0);
-    for (int c = 1; c < 6; ++c) {
-        list.SetItemText(nRow, c, fields[c]);
+    const PersonTexts texts = TextsOf(record);
+    list.InsertItem(LVIF_TEXT, nRow, texts[0], 0, 0, 0, 0);
+    for (int c = 1; c < kPersonFieldCount; ++c) {
+        list.SetItemText(nRow, c, texts[static_cast<size_t>(c)]);
     }
 }
 
@@ -160,10 +145,10 @@ void CZokelView::ApplyHint(const CUpdateHint& hint) {
         switch (hint.m_nKind) {
             case HINT_MODIFY:
                 if (isRecord(nIndex) && nIndex < list.GetItemCount()) {
-                    CString fields[6];
-                    GetRowTexts(*records.GetRecord(static_cast<int>(nIndex)), fields);
-                    for (int c = 0; c < 6; ++c) {
-                        list.SetItemText(static_cast<int>(nIndex), c, fields[c]);
+                    const PersonTexts texts = TextsOf(*records.GetRecord(static_cast<int>(nIndex)));
+                    for (int c = 0; c < kPersonFieldCount; ++c) {
+                        list.SetItemText(static_cast<int>(nIndex), c,
+                                         texts[static_cast<size_t>(c)]);
                     }
                 }
                 break;
@@ -244,7 +229,7 @@ void CZokelView::OnPersonNew() {
         return;
     }
     CPersonArray& records = GetDocument()->m_records;
-    records.Add(new CPersonRecord(dialog));
+    records.Add(RecordOf(dialog.GetTexts()).release());
     CDWordArray indices;
     indices.Add(static_cast<DWORD>(records.GetSize() - 1));
     SendHint(HINT_INSERT, indices);
@@ -269,18 +254,13 @@ void CZokelView::EditRecord(int nIndex) {
     CPersonArray& records = GetDocument()->m_records;
     const CPersonRecord& record = *records.GetRecord(nIndex);
     CPersonDlg dialog;
-    dialog.m_strName = record.GetName();
-    dialog.m_strTel = record.GetTel();
-    dialog.m_strMobile = record.GetMobile();
-    dialog.m_strZip = record.GetZip();
-    dialog.m_strAddress1 = record.GetAddress1();
-    dialog.m_strAddress2 = record.GetAddress2();
+    dialog.SetTexts(TextsOf(record));
     CDWordArray indices;
     switch (dialog.DoModal()) {
         case IDC_PERSON_OK: {
-            auto* pChanged = new CPersonRecord(dialog);
+            std::unique_ptr<CPersonRecord> pChanged = RecordOf(dialog.GetTexts());
             delete records.GetRecord(nIndex);
-            records.SetAt(nIndex, pChanged);
+            records.SetAt(nIndex, pChanged.release());
             indices.Add(static_cast<DWORD>(nIndex));
             SendHint(HINT_MODIFY, indices);
             break;

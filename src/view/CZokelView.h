@@ -25,11 +25,9 @@ class CZokelView : public CListView {
 
     CZokelDoc* GetDocument() const;
 
-    static constexpr int kColumnCount = 6;
-    // The title of column nColumn (0 to 5), as the list's header shows it.
+    // The title of column nColumn (0 to 5), as the list's header shows it; column c shows
+    // field c of kPersonFields.
     static CString GetColumnTitle(int nColumn);
-    // The texts the row of the record shows, in column order.
-    static void GetRowTexts(const CPersonRecord& record, CString (&texts)[kColumnCount]);
 
     // Once per New or Open: the first time also makes the image lists and columns and switches
     // to the report layout; then the full refresh and the print defaults.
@@ -72,7 +70,7 @@ class CZokelView : public CListView {
     // Export is offered only while the list has rows.
     void OnUpdateToolExport(CCmdUI* pCmdUI);
 
-    // --- printing (print/ZokelViewPrint.cpp) -----------------------------------------------
+    // --- printing (print/ZokelViewPrint.cpp; the page itself is print/AddressTablePage) -------
     // The page count and the job's one date and time stamp, then the framework's preparation.
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
     void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;

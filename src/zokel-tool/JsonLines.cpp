@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "data/CPersonRecord.h"
+#include "data/PersonFieldTable.h"
 #include "framework/base/CodePage.h"
 
 namespace {
@@ -69,6 +70,19 @@ void QuoteJsonString(std::string& out, size_t nStart) {
     out += '"';
 }
 
+// What goes before each field's string on a line: the object's opening or the comma after the
+// field before, then the field's key.
+const std::array<std::string, kPersonFieldCount>& KeyPrefixes() {
+    static const std::array<std::string, kPersonFieldCount> prefixes = [] {
+        std::array<std::string, kPersonFieldCount> made;
+        for (size_t f = 0; f < made.size(); ++f) {
+            made[f] = std::string(f == 0 ? "{" : ",") + '"' + kPersonFields[f].pszJsonKey + "\":";
+        }
+        return made;
+    }();
+    return prefixes;
+}
+
 }  // namespace
 
 JsonLinesWriter::JsonLinesWriter(std::ostream& out) : m_out(out) {
@@ -76,12 +90,10 @@ JsonLinesWriter::JsonLinesWriter(std::ostream& out) : m_out(out) {
 }
 
 void JsonLinesWriter::Write(const CPersonRecord& record) {
-    // In the order of the record's fields.
-    constexpr std::string_view kKeys[] = {
-        "{\"name\":", ",\"tel\":", ",\"mobile\":", ",\"zip\":", ",\"address1\":", ",\"address2\":"};
-    const std::array<std::string_view, 6> fields = record.GetFieldBytes();
+    const std::array<std::string, kPersonFieldCount>& prefixes = KeyPrefixes();
+    const std::array<std::string_view, kPersonFieldCount> fields = record.GetFieldBytes();
     for (size_t f = 0; f < fields.size(); ++f) {
-        m_chunk += kKeys[f];
+        m_chunk += prefixes[f];
         const size_t nStart = m_chunk.size();
         // Bytes that are not code page 932 show as U+FFFD.
         CodePage::AppendUtf8Of(fields[f], m_chunk);

@@ -7,18 +7,18 @@
 #include <vector>
 
 #include "app/CZokelApp.h"
-#include "zokel-tool/JsonLines.h"
-#include "zokel-tool/PostcardsCommand.h"
-#include "zokel-tool/ReportingToolkit.h"
 #include "data/CPersonRecord.h"
 #include "data/CZokelDoc.h"
+#include "data/PersonFieldTable.h"
 #include "framework/base/CFileException.h"
 #include "framework/base/CodePage.h"
 #include "framework/base/PathName.h"
 #include "framework/ui/resources/ResourceText.h"
-#include "framework/ui/toolkit.h"
 #include "listtools/CExportFile.h"
 #include "view/CZokelView.h"
+#include "zokel-tool/JsonLines.h"
+#include "zokel-tool/PostcardsCommand.h"
+#include "zokel-tool/ReportingToolkit.h"
 
 namespace {
 
@@ -73,8 +73,6 @@ OpenedBook OpenBook(const char* path) {
 // without its questions. Row i of the list shows record i, so the rows come from the records,
 // in a second reading of the book as in Dump; the file is put in place only once that reading
 // is complete, so a damaged book never replaces OUT.
-static_assert(CZokelView::kColumnCount == CExportFile::kColumns);
-
 int ExportCsv(const ReportingToolkit& toolkit, const char* pszIn, const char* pszOut) {
     const CString strPath = PathName::MakeFull(CString(pszIn));
     CZokelDoc doc;
@@ -94,13 +92,11 @@ int ExportCsv(const ReportingToolkit& toolkit, const char* pszIn, const char* ps
         // A failed write ends the export; the reading is left to finish, since a failure
         // thrown into it would be taken for a damaged book.
         std::optional<CFileException> failure;
-        CString texts[CZokelView::kColumnCount];
         doc.m_onRecordRead = [&](const CPersonRecord& record) {
             if (failure)
                 return;
-            CZokelView::GetRowTexts(record, texts);
             try {
-                file.WriteRow(texts);
+                file.WriteRow(TextsOf(record).data());
             } catch (const CFileException& e) {
                 failure = e;
             }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/ui/toolkit.h"
+#include "framework/ui/windows/CommonDialogs.h"
 #include "support/SampleBooks.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "framework/base/CFile.h"
-#include "framework/ui/toolkit.h"
+#include "framework/ui/windows/CommonDialogs.h"
 #include "support/FailingFileSystem.h"
 #include "support/LastOf.h"
 #include "support/SampleBooks.h"

@@ -5,8 +5,9 @@
 #include "app/resource.h"
 #include "data/CPersonRecord.h"
 #include "data/CZokelDoc.h"
-#include "framework/ui/windows/CMenu.h"
+#include "data/PersonFieldTable.h"
 #include "framework/ui/commands/CommandIds.h"
+#include "framework/ui/windows/CMenu.h"
 #include "support/Cp932.h"
 #include "view/CZokelView.h"
 
@@ -32,8 +33,7 @@ std::string SoakSession::Compare() {
     for (int i = 0; i < nCount; ++i) {
         const Record& expected = m_model.m_records[static_cast<size_t>(i)];
         const CPersonRecord& record = *records.GetRecord(i);
-        const Record stored = {record.GetName(), record.GetTel(),      record.GetMobile(),
-                               record.GetZip(),  record.GetAddress1(), record.GetAddress2()};
+        const Record stored = TextsOf(record);
         if (stored != expected) {
             return "record " + std::to_string(i) + " is " + Describe(stored) + ", not " +
                    Describe(expected);

@@ -129,6 +129,10 @@ TEST_F(EndToEndPostcards, ThreeCardsPrintOnThePostcardQueueAndTheSenderIsKeptFor
     for (int nPage = 1; nPage <= 2; ++nPage) {
         ExpectZipDigitsInTheirBoxes(pdf.string(), nPage, people[static_cast<size_t>(nPage - 1)][3]);
     }
+    for (int nPage = 1; nPage <= 3; ++nPage) {
+        EXPECT_EQ(DigitsInTheLowerHalf(pdf.string(), nPage), "5300001")
+            << "the sender's postal code on card " << nPage;
+    }
     // After the job, the message of what the cards report, answered with Enter.
     const std::string strNotice = m_desktop.WaitForWindow("zokel");
     ASSERT_FALSE(strNotice.empty()) << "the third card's postal code was not reported";

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "framework/base/CodePage.h"
+#include "framework/ui/windows/CFolderBrowser.h"
 #include "gui/support/DialogScript.h"
 #include "gui/support/GtkWidgets.h"
-#include "listtools/CFolderBrowser.h"
 #include "support/TempFolder.h"
 #include "toolkit/wx/DefaultExtension.h"
 #include "toolkit/wx/WxAnyCaseFilters.h"

@@ -155,6 +155,7 @@ TEST_F(WxPostcardPrint, PrintedToAFileEachCardIsAPostcardWithItsDigitsInTheBoxes
     for (int nPage = 1; nPage <= 3; ++nPage) {
         ExpectZipDigitsInTheirBoxes(file.string(), nPage,
                                     m_people[static_cast<size_t>(nPage - 1)][3]);
+        EXPECT_EQ(DigitsInTheLowerHalf(file.string(), nPage), "") << "no sender was given";
     }
     PRINTDLG pd;
     ASSERT_TRUE(m_pSession->App().GetPrinterDeviceDefaults(&pd));

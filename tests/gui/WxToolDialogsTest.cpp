@@ -1,31 +1,33 @@
 // The search, list colour and CSV export dialogs on the real toolkit, opened over the real
 // main window: every control realised as its wx widget with its text, the search starting on
 // the name column with the focus in its text box, the colour samples painted in the working
-// colours, and Cancel ending each.
+// colours, a change button opening GTK's own colour chooser, and Cancel ending each.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/resource.h"
 #include "app/resources/AppResources.h"
 #include "data/CZokelDoc.h"
-#include "framework/ui/windows/CDialog.h"
-#include "framework/ui/list/CListCtrl.h"
 #include "framework/ui/docview/CWinApp.h"
+#include "framework/ui/list/CListCtrl.h"
+#include "framework/ui/windows/CDialog.h"
+#include "gui/support/GtkWidgets.h"
 #include "gui/support/Screenshot.h"
 #include "gui/support/WhileOpen.h"
 #include "gui/support/WxLoop.h"
 #include "gui/support/ZokelWindowTest.h"
-#include "support/TestMainFrame.h"
-#include "toolkit/wx/WxToolkit.h"
-#include "toolkit/wx/WxWindowPeer.h"
 #include "listtools/CExportDlg.h"
 #include "listtools/CListColorDlg.h"
 #include "listtools/CSearchDlg.h"
+#include "support/TestMainFrame.h"
+#include "toolkit/wx/WxToolkit.h"
+#include "toolkit/wx/WxWindowPeer.h"
 #include "view/CZokelView.h"
 
 #include <wx/app.h>
@@ -42,6 +44,24 @@ namespace {
 
 constexpr COLORREF kCream = RGB(255, 250, 220);
 constexpr COLORREF kNavy = RGB(0, 0, 128);
+constexpr COLORREF kRose = RGB(250, 200, 210);
+
+std::string Html(const GdkRGBA& colour) {
+    const auto byte = [](double part) { return static_cast<unsigned char>(part * 255 + 0.5); };
+    return wxColour(byte(colour.red), byte(colour.green), byte(colour.blue))
+        .GetAsString(wxC2S_HTML_SYNTAX)
+        .utf8_string();
+}
+
+// The colour selection inside GTK's colour chooser dialog.
+GObject* SelectionIn(GtkWidget* pChooser) {
+    for (GtkWidget* pWidget : GtkWidgets::Descendants(pChooser)) {
+        if (std::string(G_OBJECT_TYPE_NAME(pWidget)) == "GtkColorSelection") {
+            return G_OBJECT(pWidget);
+        }
+    }
+    throw std::logic_error("a colour chooser without its colour selection");
+}
 
 wxString Utf8(const char* text) {
     return wxString::FromUTF8(text);
@@ -90,6 +110,14 @@ class WxToolDialogs : public ZokelWindowTest<> {
     void SetUp() override {
         ZokelWindowTest::SetUp();
         StartMainWindow();
+    }
+
+    // The record list, coloured for the list colour dialog to start from.
+    CListCtrl& ListOfNavyOnCream() {
+        CListCtrl& list = m_pView->GetListCtrl();
+        list.SetBkColor(kCream);
+        list.SetTextColor(kNavy);
+        return list;
     }
 };
 
@@ -220,9 +248,7 @@ TEST_F(WxToolDialogs, TheSearchStartsOnTheNameColumnWithTheFocusInItsTextBox) {
 }
 
 TEST_F(WxToolDialogs, TheColourSamplesArePaintedInTheWorkingColoursAndCancelKeepsTheList) {
-    CListCtrl& list = m_pView->GetListCtrl();
-    list.SetBkColor(kCream);
-    list.SetTextColor(kNavy);
+    CListCtrl& list = ListOfNavyOnCream();
     CListColorDlg dialog;
     dialog.m_pView = m_pView;
     // Background sample, then text sample: on the screen as the list has them, then the
@@ -250,6 +276,53 @@ TEST_F(WxToolDialogs, TheColourSamplesArePaintedInTheWorkingColoursAndCancelKeep
     EXPECT_EQ(paintedAfterDefault, afterDefault) << "the samples are repainted at once";
     EXPECT_EQ(list.GetBkColor(), kCream) << "nothing reaches the list before OK";
     EXPECT_EQ(list.GetTextColor(), kNavy);
+}
+
+// A change button opens GTK's own colour chooser over the dialog, on the working colour; what
+// the user chooses there is the sample's at once and the dialog's result, not yet the list's.
+TEST_F(WxToolDialogs, TheChangeButtonOpensGtksChooserOnTheWorkingColourAndTakesItsChoice) {
+    CListCtrl& list = ListOfNavyOnCream();
+    CListColorDlg dialog;
+    dialog.m_pView = m_pView;
+    std::string strOpenedOn;
+    bool bOverTheDialog = false;
+    std::string strSample;
+    WhileOpen steps([&](CWnd& open) {
+        wxWindow& shown = Shown(&open);
+        UntilDone choose([&] {
+            GtkWidget* pChooser = GtkWidgets::VisibleWindow("GtkColorSelectionDialog");
+            if (pChooser == nullptr) {
+                return false;
+            }
+            bOverTheDialog =
+                gtk_window_get_transient_for(GTK_WINDOW(pChooser)) == GTK_WINDOW(shown.GetHandle());
+            // The selection's own property: its functions are marked deprecated.
+            GObject* pSelection = SelectionIn(pChooser);
+            GdkRGBA* pColour = nullptr;
+            g_object_get(pSelection, "current-rgba", &pColour, nullptr);
+            strOpenedOn = Html(*pColour);
+            gdk_rgba_free(pColour);
+            const GdkRGBA rose = {250 / 255.0, 200 / 255.0, 210 / 255.0, 1.0};
+            g_object_set(pSelection, "current-rgba", &rose, nullptr);
+            gtk_dialog_response(GTK_DIALOG(pChooser), GTK_RESPONSE_OK);
+            return true;
+        });
+        ClickShown(Shown(open.GetDlgItem(IDC_BKCOLOR_CHANGE)));
+        strSample = Shown(open.GetDlgItem(IDC_BKCOLOR_SAMPLE))
+                        .GetBackgroundColour()
+                        .GetAsString(wxC2S_HTML_SYNTAX)
+                        .utf8_string();
+        ClickShown(Shown(open.GetDlgItem(IDOK)));
+    });
+
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+
+    EXPECT_EQ(strOpenedOn, "#FFFADC");
+    EXPECT_TRUE(bOverTheDialog);
+    EXPECT_EQ(strSample, "#FAC8D2");
+    EXPECT_EQ(dialog.m_crBack, kRose);
+    EXPECT_EQ(dialog.m_crText, kNavy);
+    EXPECT_EQ(list.GetBkColor(), kCream) << "the view applies the choice after OK";
 }
 
 }  // namespace

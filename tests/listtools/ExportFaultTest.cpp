@@ -8,7 +8,7 @@
 
 #include "app/resource.h"
 #include "framework/base/CodePage.h"
-#include "framework/ui/toolkit.h"
+#include "framework/ui/windows/CommonDialogs.h"
 #include "support/Cp932.h"
 #include "support/FailingFileSystem.h"
 #include "support/FileBytes.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/resource.h"
+#include "framework/ui/windows/CColorDialog.h"
 #include "framework/ui/windows/CDialog.h"
 #include "framework/ui/windows/CStatic.h"
 #include "listtools/CListColorDlg.h"
@@ -22,7 +23,7 @@ class ListColorTest : public ZokelViewFixture {
   protected:
     void SetUp() override {
         ZokelViewFixture::SetUp();
-        CListColorDlg::CustomColors().fill(kWhite);  // as at the program's start
+        CColorDialog::GetSavedCustomColors().fill(kWhite);  // as at the program's start
         OpenBook(3);
     }
     void TearDown() override {

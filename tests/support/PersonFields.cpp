@@ -2,16 +2,24 @@
 
 #include "data/CPersonArray.h"
 #include "data/CPersonRecord.h"
+#include "data/PersonFieldTable.h"
 #include "support/Cp932.h"
 
 std::unique_ptr<CPersonRecord> MakeRecord(const PersonFields& fields) {
-    return std::make_unique<CPersonRecord>(Cp932(fields[0]), Cp932(fields[1]), Cp932(fields[2]),
-                                           Cp932(fields[3]), Cp932(fields[4]), Cp932(fields[5]));
+    PersonTexts texts;
+    for (size_t f = 0; f < texts.size(); ++f) {
+        texts[f] = Cp932(fields[f]);
+    }
+    return RecordOf(texts);
 }
 
 PersonFields FieldsOf(const CPersonRecord& record) {
-    return {Utf8(record.GetName()), Utf8(record.GetTel()),      Utf8(record.GetMobile()),
-            Utf8(record.GetZip()),  Utf8(record.GetAddress1()), Utf8(record.GetAddress2())};
+    const PersonTexts texts = TextsOf(record);
+    PersonFields fields;
+    for (size_t f = 0; f < fields.size(); ++f) {
+        fields[f] = Utf8(texts[f]);
+    }
+    return fields;
 }
 
 std::vector<PersonFields> FieldsOf(const CPersonArray& records) {

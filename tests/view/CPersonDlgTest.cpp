@@ -11,6 +11,7 @@
 #include "app/resource.h"
 #include "app/resources/AppResources.h"
 #include "data/CPersonRecord.h"
+#include "data/PersonFieldTable.h"
 #include "framework/ui/resources/Resources.h"
 #include "support/Cp932.h"
 #include "support/PersonFields.h"
@@ -216,7 +217,7 @@ TEST_F(CPersonDlgTest, CharactersTheBookCannotHoldAreNamedUntilTheirFieldIsRetyp
             EXPECT_EQ(refusals[i].named, c.refusals[i].named);
             EXPECT_EQ(refusals[i].nFocus, c.refusals[i].nFocus);
         }
-        EXPECT_EQ(FieldsOf(CPersonRecord(dialog)), c.saved);
+        EXPECT_EQ(FieldsOf(*RecordOf(dialog.GetTexts())), c.saved);
     }
 }
 
@@ -234,8 +235,7 @@ TEST_F(CPersonDlgTest, ANameOfOneSpaceIsANameAndTheTextsBecomeTheRecordUnchanged
     ASSERT_EQ(dialog.DoModal(), IDC_PERSON_OK);
 
     EXPECT_TRUE(m_toolkit.GetMessageBoxes().empty());
-    const CPersonRecord record(dialog);
-    EXPECT_EQ(FieldsOf(record), typed);
+    EXPECT_EQ(FieldsOf(*RecordOf(dialog.GetTexts())), typed);
 }
 
 TEST_F(CPersonDlgTest, DeleteAsksFirstAndEndsOnlyWhenTheUserConfirms) {

@@ -1,8 +1,8 @@
 #include "app/resource.h"
 #include "app/resources/ResourceTables.h"
 #include "framework/ui/resources/Resources.h"
+#include "framework/ui/windows/CommonDialogs.h"
 #include "framework/ui/windows/WindowStyles.h"
-#include "framework/ui/toolkit.h"
 
 // The About box: the program's icon, its version line and OK; OK, Enter and Esc close it.
 void AddAboutDialog() {

@@ -1,9 +1,9 @@
 #include "app/resource.h"
 #include "app/resources/ResourceTables.h"
-#include "framework/ui/windows/ControlStyles.h"
 #include "framework/ui/resources/Resources.h"
+#include "framework/ui/windows/CommonDialogs.h"
+#include "framework/ui/windows/ControlStyles.h"
 #include "framework/ui/windows/WindowStyles.h"
-#include "framework/ui/toolkit.h"
 
 // The list colour dialog: a framed row each for the background and the text colour, with a
 // sample field and a change button; the two buttons' texts differ in their dots.

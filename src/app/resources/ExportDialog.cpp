@@ -1,8 +1,8 @@
 #include "app/resource.h"
 #include "app/resources/ResourceTables.h"
 #include "framework/ui/resources/Resources.h"
+#include "framework/ui/windows/CommonDialogs.h"
 #include "framework/ui/windows/WindowStyles.h"
-#include "framework/ui/toolkit.h"
 
 // The CSV export dialog: the file name, the folder with its browse button, OK and Cancel, in
 // that Tab order, then the labels.

@@ -1,7 +1,7 @@
 #include "app/resource.h"
 #include "app/resources/ResourceTables.h"
 #include "framework/ui/resources/Resources.h"
-#include "framework/ui/toolkit.h"
+#include "framework/ui/windows/CommonDialogs.h"
 #include "framework/ui/windows/ControlStyles.h"
 #include "framework/ui/windows/WindowStyles.h"
 

@@ -1,9 +1,9 @@
 #include "app/resource.h"
 #include "app/resources/ResourceTables.h"
-#include "framework/ui/windows/ControlStyles.h"
 #include "framework/ui/resources/Resources.h"
+#include "framework/ui/windows/CommonDialogs.h"
+#include "framework/ui/windows/ControlStyles.h"
 #include "framework/ui/windows/WindowStyles.h"
-#include "framework/ui/toolkit.h"
 
 // The search dialog. The radio buttons have no tab stop, so Tab moves between OK, Cancel and
 // the text box only; the first radio button starts their group and the label after them ends

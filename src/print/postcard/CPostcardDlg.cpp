@@ -1,11 +1,11 @@
 #include "print/postcard/CPostcardDlg.h"
 
-#include "app/resource.h"
 #include "framework/ui/resources/ResourceText.h"
 #include "framework/ui/windows/AfxMessageBox.h"
 #include "framework/ui/windows/CButton.h"
 #include "framework/ui/windows/CDataExchange.h"
 #include "framework/ui/windows/SavableText.h"
+#include "print/postcard/PostcardResourceIds.h"
 
 namespace {
 

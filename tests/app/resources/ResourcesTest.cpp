@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
@@ -10,12 +11,12 @@
 #include "framework/base/ByteHelpers.h"
 #include "framework/base/CodePage.h"
 #include "framework/base/StringTable.h"
-#include "framework/ui/windows/ControlStyles.h"
+#include "framework/ui/commands/VirtualKeys.h"
 #include "framework/ui/resources/ResourceText.h"
 #include "framework/ui/resources/Resources.h"
-#include "framework/ui/commands/VirtualKeys.h"
+#include "framework/ui/windows/CommonDialogs.h"
+#include "framework/ui/windows/ControlStyles.h"
 #include "framework/ui/windows/WindowStyles.h"
-#include "framework/ui/toolkit.h"
 
 namespace {
 
@@ -371,7 +372,7 @@ TEST_F(ResourcesTest, DialogControlsCarryTheirTextsAndPlaces) {
 // A text the code page cannot hold would show as '?': every text must survive the trip.
 TEST_F(ResourcesTest, EveryResourceTextFitsTheCodePage) {
     std::vector<const char*> texts;
-    for (UINT nMenu : {IDR_MAINFRAME, IDR_POPUP}) {
+    for (UINT nMenu : std::initializer_list<UINT>{IDR_MAINFRAME, IDR_POPUP}) {
         for (const MenuItemResource& popup : AfxFindMenu(nMenu)->popups) {
             texts.push_back(popup.pszText);
             for (const MenuItemResource& item : popup.items) {
@@ -379,7 +380,8 @@ TEST_F(ResourcesTest, EveryResourceTextFitsTheCodePage) {
             }
         }
     }
-    for (UINT nDialog : {IDD_ABOUTBOX, IDD_PERSON, IDD_SEARCH, IDD_LISTCOLOR, IDD_EXPORT}) {
+    for (UINT nDialog : std::initializer_list<UINT>{IDD_ABOUTBOX, IDD_PERSON, IDD_SEARCH,
+                                                    IDD_LISTCOLOR, IDD_EXPORT}) {
         const DialogTemplate* pDialog = AfxFindDialog(nDialog);
         texts.push_back(pDialog->pszCaption);
         for (const DialogItemTemplate& item : pDialog->items) {
@@ -415,7 +417,7 @@ TEST_F(ResourcesTest, ImagesHaveTheirSizesInSixteenColours) {
     ASSERT_NE(pToolBar, nullptr);
     ExpectPaletteImage(*pToolBar, 160, 16, false);
     EXPECT_EQ(pToolBar->palette, classic);
-    for (UINT nIcon : {IDR_MAINFRAME, IDI_PERSON}) {
+    for (UINT nIcon : std::initializer_list<UINT>{IDR_MAINFRAME, IDI_PERSON}) {
         SCOPED_TRACE(nIcon);
         const IconResource* pIcon = AfxFindIcon(nIcon);
         ASSERT_NE(pIcon, nullptr);

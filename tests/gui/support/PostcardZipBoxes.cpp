@@ -50,3 +50,20 @@ void ExpectZipDigitsInTheirBoxes(const std::string& strPdf, int nPage, std::stri
         EXPECT_LT(digit.dBottom, kBoxBottom * kPointsPerMm + 1) << "digit " << i + 1;
     }
 }
+
+std::string DigitsInTheLowerHalf(const std::string& strPdf, int nPage) {
+    std::vector<PdfWord> digits;
+    for (const PdfWord& word : PdfWords(strPdf, nPage)) {
+        if (word.dTop > 74 * kPointsPerMm && word.strText.size() == 1 && word.strText[0] >= '0' &&
+            word.strText[0] <= '9') {
+            digits.push_back(word);
+        }
+    }
+    std::sort(digits.begin(), digits.end(),
+              [](const PdfWord& a, const PdfWord& b) { return a.dLeft < b.dLeft; });
+    std::string strDigits;
+    for (const PdfWord& digit : digits) {
+        strDigits += digit.strText;
+    }
+    return strDigits;
+}

@@ -1,9 +1,10 @@
 #include "framework/ui/print/CPrintingDialog.h"
 
-#include "framework/ui/windows/ControlStyles.h"
 #include "framework/ui/resources/Resources.h"
-#include "framework/ui/windows/WindowStyles.h"
 #include "framework/ui/toolkit.h"
+#include "framework/ui/windows/CommonDialogs.h"
+#include "framework/ui/windows/ControlStyles.h"
+#include "framework/ui/windows/WindowStyles.h"
 
 namespace {
 

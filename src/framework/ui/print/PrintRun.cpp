@@ -5,7 +5,6 @@
 #include "framework/base/CFileException.h"
 #include "framework/base/CodePage.h"
 #include "framework/base/StringTable.h"
-#include "framework/ui/commands/CommandIds.h"
 #include "framework/ui/docview/CWinApp.h"
 #include "framework/ui/print/CPrintInfo.h"
 #include "framework/ui/toolkit.h"

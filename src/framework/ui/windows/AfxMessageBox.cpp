@@ -1,6 +1,7 @@
 #include "framework/ui/windows/AfxMessageBox.h"
 
 #include "framework/base/StringTable.h"
+#include "framework/ui/toolkit.h"
 
 int AfxMessageBox(const CString& strText, UINT nType, UINT /*nIDHelp*/,
                   const std::string& strUnicodeTail) {

@@ -3,7 +3,7 @@
 
 #include "framework/base/CString.h"
 #include "framework/base/types.h"
-#include "framework/ui/toolkit.h"
+#include "framework/ui/windows/CommonDialogs.h"
 
 // Shows a modal message box captioned with the application title and returns the button
 // pressed. A box that asks for no icon gets the exclamation mark. There is no help to offer,

@@ -2,7 +2,7 @@
 #include "framework/base/types.h"
 #include "framework/ui/windows/CWnd.h"
 #include "framework/ui/windows/ControlStyles.h"
-#include "framework/ui/toolkit.h"
+#include "framework/ui/windows/WindowChange.h"
 
 // A check box's or radio button's mark, and the messages that read and set it.
 enum : UINT { BM_GETCHECK = 0x00F0, BM_SETCHECK = 0x00F1 };

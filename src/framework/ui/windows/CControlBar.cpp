@@ -1,7 +1,7 @@
 #include "framework/ui/windows/CControlBar.h"
 
 #include "framework/ui/windows/CFrameWnd.h"
-#include "framework/ui/toolkit.h"
+#include "framework/ui/windows/WindowChange.h"
 
 BEGIN_MESSAGE_MAP(CControlBar, CWnd)
 ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)

@@ -2,7 +2,7 @@
 #include "framework/base/types.h"
 #include "framework/ui/windows/CWnd.h"
 #include "framework/ui/windows/ColorRef.h"
-#include "framework/ui/toolkit.h"
+#include "framework/ui/windows/WindowChange.h"
 
 struct IconResource;
 

@@ -2,9 +2,9 @@
 
 #include "framework/base/StringTable.h"
 #include "framework/ui/commands/CCmdUI.h"
-#include "framework/ui/windows/CFrameWnd.h"
 #include "framework/ui/resources/Resources.h"
-#include "framework/ui/toolkit.h"
+#include "framework/ui/windows/CFrameWnd.h"
+#include "framework/ui/windows/WindowChange.h"
 
 BEGIN_MESSAGE_MAP(CToolBar, CControlBar)
 ON_WM_MOUSEMOVE()

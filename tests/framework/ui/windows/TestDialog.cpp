@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/ui/windows/CommonDialogs.h"
 #include "framework/ui/windows/WindowStyles.h"
-#include "framework/ui/toolkit.h"
 
 void AddTestDialogTemplates() {
     constexpr DWORD kDialog = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;

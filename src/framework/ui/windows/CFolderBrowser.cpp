@@ -1,8 +1,8 @@
-#include "listtools/CFolderBrowser.h"
+#include "framework/ui/windows/CFolderBrowser.h"
 
 #include "framework/base/CodePage.h"
-#include "framework/ui/windows/CWnd.h"
 #include "framework/ui/toolkit.h"
+#include "framework/ui/windows/CWnd.h"
 
 CFolderBrowser::CFolderBrowser(const CString& strTitle, const CString& strInitialFolder,
                                CWnd* pOwner)
