@@ -7,11 +7,9 @@
 // against `dump` of the same book (target: 2), `import` of that vCard file against `copy` of
 // the book (target: 3).
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +18,7 @@
 
 #include "data/CZokelDoc.h"
 #include "support/BookGenerator.h"
+#include "support/ProgramRun.h"
 #include "support/TempFolder.h"
 #include "toolkit/headless/HeadlessToolkit.h"
 
@@ -33,39 +32,6 @@ std::string PathOf(const char* pszName) {
     return g_dir + "/" + pszName;
 }
 
-struct Run {
-    double dSeconds;
-    long nPeakBytes;
-};
-
-// Runs the program with its arguments, its standard output to the file (or /dev/null).
-Run RunProgram(const std::vector<std::string>& args, const std::string& strOut = "/dev/null") {
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (std::freopen(strOut.c_str(), "wb", stdout) == nullptr) {
-            _exit(127);
-        }
-        std::vector<char*> argv;
-        for (const std::string& arg : args) {
-            argv.push_back(const_cast<char*>(arg.c_str()));
-        }
-        argv.push_back(nullptr);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    int nStatus = 0;
-    rusage usage{};
-    wait4(pid, &nStatus, 0, &usage);
-    const double dSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (!WIFEXITED(nStatus) || WEXITSTATUS(nStatus) != 0) {
-        std::fprintf(stderr, "%s failed\n", args[0].c_str());
-        std::exit(1);
-    }
-    return {dSeconds, usage.ru_maxrss * 1024};
-}
-
 // Times the tool's command against the reference command, alternately, in every iteration.
 void Compare(benchmark::State& state, const std::vector<std::string>& tool,
              const std::vector<std::string>& reference, const std::string& strToolOut = "/dev/null",
@@ -74,8 +40,8 @@ void Compare(benchmark::State& state, const std::vector<std::string>& tool,
     double dReference = 0;
     long nPeak = 0;
     for (auto _ : state) {
-        const Run toolRun = RunProgram(tool, strToolOut);
-        const Run referenceRun = RunProgram(reference, strReferenceOut);
+        const bench::ProgramRun toolRun = bench::RunProgram(tool, strToolOut);
+        const bench::ProgramRun referenceRun = bench::RunProgram(reference, strReferenceOut);
         state.SetIterationTime(toolRun.dSeconds);
         dTool += toolRun.dSeconds;
         dReference += referenceRun.dSeconds;
@@ -104,7 +70,7 @@ void Copy(benchmark::State& state) {
 
 void Csv(benchmark::State& state) {
     // The CSV the tool writes is what cp copies.
-    RunProgram({ZOKEL_TOOL_PATH, "csv", PathOf("book.sc1"), PathOf("book.csv")});
+    bench::RunProgram({ZOKEL_TOOL_PATH, "csv", PathOf("book.sc1"), PathOf("book.csv")});
     Compare(state, {ZOKEL_TOOL_PATH, "csv", PathOf("book.sc1"), PathOf("out.csv")},
             {"sh", "-c", "cp \"$0\" \"$1\" && sync \"$1\"", PathOf("book.csv"), PathOf("cp.csv")});
 }
@@ -116,7 +82,7 @@ void VCard(benchmark::State& state) {
 
 void Import(benchmark::State& state) {
     // The vCard file the tool writes is what it imports.
-    RunProgram({ZOKEL_TOOL_PATH, "vcard", PathOf("book.sc1"), PathOf("book.vcf")});
+    bench::RunProgram({ZOKEL_TOOL_PATH, "vcard", PathOf("book.sc1"), PathOf("book.vcf")});
     Compare(state, {ZOKEL_TOOL_PATH, "import", PathOf("book.vcf"), PathOf("imported.sc1")},
             {ZOKEL_TOOL_PATH, "copy", PathOf("book.sc1"), PathOf("copy.sc1")});
 }

@@ -22,6 +22,7 @@ void AddZokelStringTable() {
             {ID_FILE_SAVE_AS, "作業中のﾌｧｲﾙを新しい名前で保存\n名前をつけて保存"},
             {ID_FILE_PRINT, "作業中のﾌｧｲﾙを印刷\n印刷"},
             {ID_FILE_PRINT_PREVIEW, "印刷ｲﾒｰｼﾞを表示\n印刷ﾌﾟﾚﾋﾞｭｰ"},
+            {ID_FILE_POSTCARDS, "住所録の宛名をはがきに印刷\nはがき宛名印刷"},
             {ID_FILE_PRINT_SETUP, "ﾌﾟﾘﾝﾀ/印刷ｵﾌﾟｼｮﾝの変更\n印刷設定"},
             {ID_FILE_MRU_FILE1, "指定のﾌｧｲﾙを開く"},
             {ID_FILE_MRU_FILE2, "指定のﾌｧｲﾙを開く"},

@@ -87,6 +87,13 @@ class CZokelView : public CListView {
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
     void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
 
+    // --- postcards (print/ZokelViewPostcards.cpp) --------------------------------------------
+    // The postcard dialog, then the cards of the selected rows' or everyone's records printed
+    // or previewed; the sender chosen is kept for the next time. The book is not touched.
+    void OnFilePostcards();
+    // Offered only while the list has rows.
+    void OnUpdateFilePostcards(CCmdUI* pCmdUI);
+
     int m_nViewMode = 0;  // 1 report, 2 icon, 3 small icon, 4 list
     std::unique_ptr<CImageList> m_pSmallImageList;
     std::unique_ptr<CImageList> m_pLargeImageList;

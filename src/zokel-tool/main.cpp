@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/CZokelApp.h"
@@ -17,6 +18,7 @@
 #include "view/CZokelView.h"
 #include "zokel-tool/JsonLines.h"
 #include "zokel-tool/PeopleCommands.h"
+#include "zokel-tool/PostcardsCommand.h"
 #include "zokel-tool/ReportingToolkit.h"
 
 namespace {
@@ -39,6 +41,16 @@ const char kUsage[] =
     "                                   stays 0; a damaged IN gives the book of the people\n"
     "                                   before the damage, the line where reading stopped on\n"
     "                                   standard error, and status 1\n"
+    "  zokel-tool postcards IN.sc1 OUT.pdf [--rows 1,5-9] [--honorific 様|殿|御中|\"\"]\n"
+    "             [--horizontal] [--sender-name T] [--sender-zip T] [--sender-address1 T]\n"
+    "             [--sender-address2 T]\n"
+    "                                   write the address sides of postcards (100 x 148 mm),\n"
+    "                                   one a row (all rows without --rows), set vertically\n"
+    "                                   unless --horizontal, with 様 unless --honorific says\n"
+    "                                   otherwise (\"\" for none); the sender is printed when\n"
+    "                                   it has a name. Texts are UTF-8. Cards to look at (a\n"
+    "                                   postal code that is not seven digits, ...) are named\n"
+    "                                   on standard error.\n"
     "  zokel-tool --help                show this text\n"
     "\n"
     "Paths are taken as they are. On success the exit status is 0; on failure the program's\n"
@@ -159,6 +171,9 @@ int Run(CZokelApp& app, ReportingToolkit& toolkit, const std::vector<const char*
     }
     if (args.size() == 3 && std::strcmp(args[0], "import") == 0) {
         return ImportPeople(toolkit, args[1], args[2]);
+    }
+    if (!args.empty() && std::strcmp(args[0], "postcards") == 0) {
+        return WritePostcards(toolkit, std::vector<std::string>(args.begin() + 1, args.end()));
     }
     std::cerr << kUsage;
     return 2;

@@ -28,6 +28,7 @@
 #include "framework/ui/windows/CFrameWnd.h"
 #include "gui/support/CupsServer.h"
 #include "gui/support/DialogScript.h"
+#include "gui/support/GtkOutputFile.h"
 #include "gui/support/GtkPrintDialogUser.h"
 #include "gui/support/PdfTools.h"
 #include "gui/support/PrintedBooks.h"
@@ -38,7 +39,6 @@
 #include "support/TempFolder.h"
 #include "toolkit/wx/WxToolkit.h"
 
-#include <wx/gtk/print.h>
 
 extern char** environ;
 
@@ -293,18 +293,6 @@ TEST_F(WxCupsPrint, TheRefusalSaysThePrintJobCouldNotStart) {
         EXPECT_EQ(app.m_nExitCode, 1);
         EXPECT_EQ(AllJobs(), nJobsBefore);
     }
-}
-
-// The output file last chosen in GTK's file printer, as the print data keeps it.
-void ChooseOutputFile(PRINTDLG& pd, const fs::path& file) {
-    auto* pData = static_cast<wxPrintData*>(pd.hDevMode->pToolkitData.get());
-    auto* pNative =
-        pData != nullptr ? wxDynamicCast(pData->GetNativeData(), wxGtkPrintNativeData) : nullptr;
-    ASSERT_NE(pNative, nullptr) << "wx does not print through GTK";
-    gchar* pszUri = g_filename_to_uri(file.c_str(), nullptr, nullptr);
-    gtk_print_settings_set(pNative->GetPrintConfig(), GTK_PRINT_SETTINGS_OUTPUT_URI, pszUri);
-    gtk_print_settings_set(pNative->GetPrintConfig(), GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT, "pdf");
-    g_free(pszUri);
 }
 
 // Ctrl+P, a printer picked in GTK's dialog (a queue, or Print to File), its Page Setup tab

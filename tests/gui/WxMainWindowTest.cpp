@@ -60,9 +60,10 @@ TEST_F(WxMainWindow, ShowsTheFiveMenusInOrderWithTheirItems) {
         {0, 3, ID_FILE_SAVE_AS, "名前を付けて保存(&A)..."},
         {0, 4, 0, ""},
         {0, 5, ID_FILE_PRINT, "印刷(&P)...\tCtrl+P"},
-        {0, 8, 0, ""},
-        {0, 9, ID_FILE_MRU_FILE1, "最近使ったﾌｧｲﾙ"},
-        {0, 11, ID_APP_EXIT, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"},
+        {0, 7, ID_FILE_POSTCARDS, "はがき宛名印刷(&H)..."},
+        {0, 9, 0, ""},
+        {0, 10, ID_FILE_MRU_FILE1, "最近使ったﾌｧｲﾙ"},
+        {0, 12, ID_APP_EXIT, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"},
         {1, 0, ID_PERSON_NEW, "登　録"},
         {1, 1, 0, ""},
         {1, 2, ID_PERSON_MODIFY, "修正・削除"},
@@ -75,7 +76,7 @@ TEST_F(WxMainWindow, ShowsTheFiveMenusInOrderWithTheirItems) {
         {3, 6, ID_VIEW_LIST, "リスト表示"},
         {4, 0, ID_APP_ABOUT, "Zokelのﾊﾞｰｼﾞｮﾝ情報(&A)..."},
     };
-    const int counts[] = {12, 3, 6, 7, 1};
+    const int counts[] = {13, 3, 6, 7, 1};
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(static_cast<int>(ShownPopup(i).GetMenuItemCount()), counts[i]) << "pop-up " << i;
     }
@@ -90,7 +91,7 @@ TEST_F(WxMainWindow, ShowsTheFiveMenusInOrderWithTheirItems) {
         EXPECT_EQ(WxCommandIds::ToCommand(pItem->GetId()), item.nID) << item.pszText;
         EXPECT_EQ(pItem->GetItemLabel(), Utf8(item.pszText));
     }
-    EXPECT_FALSE(ShownPopup(0).FindItemByPosition(9)->IsEnabled())
+    EXPECT_FALSE(ShownPopup(0).FindItemByPosition(10)->IsEnabled())
         << "the recent-file placeholder starts grayed";
 }
 

@@ -18,6 +18,7 @@ void AddZokelResources() {
         AddColorDialog();
         AddExportDialog();
         AddImportReportDialog();
+        AddPostcardDialog();
         AddVersion();
         return true;
     }();

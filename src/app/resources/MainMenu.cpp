@@ -18,6 +18,7 @@ void AddMainMenu() {
                                   MenuSeparator(),
                                   MenuItem(ID_FILE_PRINT, "印刷(&P)...\tCtrl+P"),
                                   MenuItem(ID_FILE_PRINT_PREVIEW, "印刷ﾌﾟﾚﾋﾞｭｰ(&V)"),
+                                  MenuItem(ID_FILE_POSTCARDS, "はがき宛名印刷(&H)..."),
                                   MenuItem(ID_FILE_PRINT_SETUP, "ﾌﾟﾘﾝﾀの設定(&R)..."),
                                   MenuSeparator(),
                                   MenuItem(ID_FILE_MRU_FILE1, "最近使ったﾌｧｲﾙ", MF_GRAYED),

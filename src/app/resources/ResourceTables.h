@@ -14,4 +14,5 @@ void AddSearchDialog();
 void AddColorDialog();
 void AddExportDialog();
 void AddImportReportDialog();
+void AddPostcardDialog();
 void AddVersion();

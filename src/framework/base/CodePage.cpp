@@ -135,6 +135,29 @@ std::string ToUtf8(const CString& text) {
     return utf8;
 }
 
+std::u32string ToCodePoints(const CString& text) {
+    const std::string utf8 = ToUtf8(text);
+    std::u32string out;
+    // The conversion writes well-formed UTF-8 only.
+    for (size_t i = 0; i < utf8.size();) {
+        const size_t nLength = Utf8SequenceLength(std::string_view(utf8).substr(i));
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        char32_t cp = nLength == 1 ? lead : lead & (0x7F >> nLength);
+        for (size_t k = 1; k < nLength; ++k) {
+            cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        }
+        out.push_back(cp);
+        i += nLength;
+    }
+    return out;
+}
+
+CString FromCodePoint(char32_t cp) {
+    std::string utf8;
+    AppendUtf8(utf8, cp);
+    return FromUtf8(utf8);
+}
+
 void AppendUtf8Of(std::string_view bytes, std::string& out) {
     // The code page's single bytes below 0x80 are ASCII, and most fields (numbers, codes)
     // are nothing else.

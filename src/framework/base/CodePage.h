@@ -22,6 +22,12 @@ std::string ToUtf8(const CString& text);
 // The same, appended to out: a caller converting many texts reuses one buffer.
 void AppendUtf8Of(std::string_view text, std::string& out);
 
+// The text's characters as Unicode code points; a byte sequence that is not code page 932 is
+// U+FFFD.
+std::u32string ToCodePoints(const CString& text);
+// One character as code page 932; '?' when the code page lacks it.
+CString FromCodePoint(char32_t cp);
+
 // UTF-8 to code page 932; characters the code page lacks, and invalid UTF-8, become '?'.
 CString FromUtf8(std::string_view utf8);
 // The same, also naming in unconvertible what became '?': each character once, in the order

@@ -14,6 +14,8 @@ std::pair<int, int> PaperSize(short dmPaperSize) {
             return {2970, 4200};
         case DMPAPER_A5:
             return {1480, 2100};
+        case DMPAPER_JAPANESE_POSTCARD:
+            return {1000, 1480};
         case DMPAPER_A4:
         default:
             return {2100, 2970};

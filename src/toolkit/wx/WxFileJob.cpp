@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "framework/base/CFileException.h"
-#include "framework/base/CStdioFile.h"
 #include "framework/base/CSafeSaveFile.h"
+#include "framework/base/CStdioFile.h"
 #include "toolkit/wx/WxPageGeometry.h"
 #include "toolkit/wx/WxPrintSurface.h"
 #include "toolkit/wx/WxPrintableArea.h"
@@ -105,12 +105,11 @@ PrintJobResult WxFileJob::WritePages(CStdioFile& file, PrintPageSource& source, 
         const double dPointsPerDot = WxPageGeometry::kPointsPerInch / WxPageGeometry::kDotsPerInch;
         dc.SetUserScale(dPointsPerDot, dPointsPerDot);
         const wxRect area = WxPrintableArea::OfFile(WxPageGeometry::Dots(m_sheet));
-        const wxSize pageDots = area.GetSize();
         // Device units are points: the layout's origin is the printable area's corner.
         const int nMarginX = wxRound(area.x * dPointsPerDot);
         const int nMarginY = wxRound(area.y * dPointsPerDot);
         dc.SetDeviceOrigin(nMarginX, nMarginY);
-        WxPrintSurface surface(dc, pageDots);
+        WxPrintSurface surface(dc, area);
         source.BeginPrinting(surface);
         try {
             for (UINT nPage = nFromPage; nPage <= nToPage && !bCancelled && !sink.pFailure;
@@ -121,7 +120,7 @@ PrintJobResult WxFileJob::WritePages(CStdioFile& file, PrintPageSource& source, 
                         nMarginY + SvgPagePitch(sheet) * static_cast<int>(nPage - nFromPage));
                 }
                 // Each page from scratch, as on a printer: no font or pen carries over.
-                WxPrintSurface page(dc, pageDots);
+                WxPrintSurface page(dc, area);
                 bCancelled = !source.DrawPage(page, nPage);
                 dc.GetGraphicsContext()->Flush();
                 if (m_format != Format::svg) {

@@ -47,8 +47,4 @@ SizeInPoints Points(const Sheet& sheet) {
                         sheet.dHeightMm / kMmPerInch * kPointsPerInch};
 }
 
-wxSize FilePrintableDots(const Sheet& sheet) {
-    return Dots(sheet) - wxSize(2 * kFileMarginDots, 2 * kFileMarginDots);
-}
-
 }  // namespace WxPageGeometry

@@ -34,7 +34,5 @@ Sheet A4(bool bLandscape);
 // The sheet in whole dots and in PostScript points (1/72 inch).
 wxSize Dots(const Sheet& sheet);
 SizeInPoints Points(const Sheet& sheet);
-// The printable area of a file's sheet, in dots: the sheet less its margins.
-wxSize FilePrintableDots(const Sheet& sheet);
 
 }  // namespace WxPageGeometry

@@ -166,7 +166,7 @@ const wxBitmap& WxPrintPreview::PageImage(int nPage, wxSize pixels) {
         // As the one-page view shows it: from the corner of a file's printable area.
         const wxRect area = WxPrintableArea::OfFile(dots);
         dc.SetDeviceOrigin(wxRound(area.x * dScaleX), wxRound(area.y * dScaleY));
-        WxPrintSurface surface(dc, area.GetSize(), WxPrintSurface::Medium::screen);
+        WxPrintSurface surface(dc, area, WxPrintSurface::Medium::screen);
         m_source.DrawPage(surface, static_cast<UINT>(nPage));
     }
     return m_images.emplace(nPage, image).first->second;

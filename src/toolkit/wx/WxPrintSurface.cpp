@@ -24,8 +24,8 @@ constexpr LONG kDefaultCellDots = 12 * WxPageGeometry::kDotsPerInch / 72;
 
 }  // namespace
 
-WxPrintSurface::WxPrintSurface(wxDC& dc, wxSize pageDots, Medium medium)
-    : m_dc(dc), m_pageDots(pageDots) {
+WxPrintSurface::WxPrintSurface(wxDC& dc, const wxRect& area, Medium medium)
+    : m_dc(dc), m_area(area) {
     m_dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     m_dc.SetTextForeground(*wxBLACK);
     int nLineDots = 1;
@@ -64,6 +64,12 @@ void WxPrintSurface::TextOut(const CFont& font, int x, int y, const CString& str
     // wx puts the top-left corner of the text's cell at the point, as the layout expects.
     const wxString text = WxText::FromText(strText);
     const int nTop = y + realised.nBaselineDrop;
+    const LONG nEscapement = font.GetLogFont().lfEscapement;
+    if (nEscapement != 0) {
+        // wx turns the text counterclockwise about its top-left corner, as the escapement does.
+        m_dc.DrawRotatedText(text, x, nTop, nEscapement / 10.0);
+        return;
+    }
     m_dc.DrawText(text, x, nTop);
     if (font.IsUnderline()) {
         Underline(text, x, nTop);
@@ -103,9 +109,13 @@ int WxPrintSurface::GetDeviceCaps(int nIndex) const {
         case LOGPIXELSY:
             return WxPageGeometry::kDotsPerInch;
         case HORZRES:
-            return m_pageDots.GetWidth();
+            return m_area.GetWidth();
         case VERTRES:
-            return m_pageDots.GetHeight();
+            return m_area.GetHeight();
+        case PHYSICALOFFSETX:
+            return m_area.GetX();
+        case PHYSICALOFFSETY:
+            return m_area.GetY();
         default:
             return 0;
     }

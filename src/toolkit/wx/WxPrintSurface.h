@@ -14,18 +14,21 @@
 
 #include <wx/dc.h>
 #include <wx/font.h>
+#include <wx/gdicmn.h>
 
 class WxPrintSurface : public DrawingSurface {
   public:
     // On paper a line is one dot wide; on a screen at least one pixel, however small the page.
     enum class Medium { paper, screen };
 
-    // pageDots: the page's size in dots, for HORZRES and VERTRES.
-    WxPrintSurface(wxDC& dc, wxSize pageDots, Medium medium = Medium::paper);
+    // area: the printable area on the sheet in dots, its corner the context's origin: its size
+    // for HORZRES and VERTRES, its corner for PHYSICALOFFSETX and PHYSICALOFFSETY.
+    WxPrintSurface(wxDC& dc, const wxRect& area, Medium medium = Medium::paper);
 
     void GetTextMetrics(const CFont& font, TEXTMETRIC& metrics) override;
     // A font with a width (lfWidth, the average character's) narrower than its own is drawn
-    // smaller to that average width, on the baseline of the font without a width.
+    // smaller to that average width, on the baseline of the font without a width; a font with
+    // an escapement is turned about the point.
     void TextOut(const CFont& font, int x, int y, const CString& strText) override;
     int GetTextWidth(const CFont& font, const CString& strText) override;
     void Line(int x1, int y1, int x2, int y2) override;
@@ -51,7 +54,7 @@ class WxPrintSurface : public DrawingSurface {
     void Underline(const wxString& text, int x, int y);
 
     wxDC& m_dc;
-    wxSize m_pageDots;
+    wxRect m_area;
     std::map<FontKey, RealisedFont> m_fonts;
     const RealisedFont* m_pSelected = nullptr;  // the font of m_fonts in the context now
 };

@@ -20,6 +20,7 @@ constexpr PaperPair kPapers[] = {
     {DMPAPER_A3, wxPAPER_A3},
     {DMPAPER_A4, wxPAPER_A4},
     {DMPAPER_A5, wxPAPER_A5},
+    {DMPAPER_JAPANESE_POSTCARD, wxPAPER_JAPANESE_POSTCARD},
 };
 
 // 0 for a paper the framework has no name for: the print data keeps it.

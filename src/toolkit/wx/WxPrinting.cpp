@@ -12,6 +12,7 @@
 #include "toolkit/wx/WxPrintPreview.h"
 #include "toolkit/wx/WxPrintServer.h"
 #include "toolkit/wx/WxPrintSurface.h"
+#include "toolkit/wx/WxPrintableArea.h"
 #include "toolkit/wx/WxPrinterSettings.h"
 #include "toolkit/wx/WxPrintout.h"
 #include "toolkit/wx/WxText.h"
@@ -180,8 +181,8 @@ PrintPreviewResult WxToolkit::RunPrintPreview(const PrintPreviewRequest& request
         // The source is begun once for the whole preview, on a context like the pages' own.
         wxBitmap probe(1, 1);
         wxMemoryDC probeDc(probe);
-        WxPrintSurface measuring(probeDc,
-                                 WxPageGeometry::FilePrintableDots(WxPageGeometry::SheetOf(data)));
+        WxPrintSurface measuring(
+            probeDc, WxPrintableArea::OfFile(WxPageGeometry::Dots(WxPageGeometry::SheetOf(data))));
         source.BeginPrinting(measuring);
     }
     const wxString title = WxText::FromText(request.strTitle);

@@ -81,6 +81,6 @@ std::unique_ptr<WxPrintSurface> WxPrintout::PreparePage() {
     const wxRect area = m_area;
     OffsetLogicalOrigin(area.x, area.y);
     return std::make_unique<WxPrintSurface>(
-        *GetDC(), area.GetSize(),
+        *GetDC(), area,
         m_use == Use::preview ? WxPrintSurface::Medium::screen : WxPrintSurface::Medium::paper);
 }

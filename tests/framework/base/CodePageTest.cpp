@@ -32,6 +32,24 @@ TEST(CodePageTest, ConvertsKnownTextsExactlyBothWays) {
     }
 }
 
+TEST(CodePageTest, TextsComeApartIntoCodePointsAndEachGoesBack) {
+    const struct {
+        std::vector<BYTE> cp932;
+        std::u32string codePoints;
+    } cases[] = {
+        {Bytes({0x41, 0x95, 0x5C, 0xB1}), U"A表ｱ"},  // one, two and one byte
+        {Bytes({0x81, 0x40, 0x81, 0x5C}), U"　―"},
+        {Bytes({0x41, 0x81}), U"A\uFFFD"},  // a lead byte at the very end
+        {Bytes({}), U""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CodePage::ToCodePoints(TextOf(c.cp932)), c.codePoints) << Hex(TextOf(c.cp932));
+    }
+    EXPECT_EQ(Hex(CodePage::FromCodePoint(U'表')), Hex(Bytes({0x95, 0x5C})));
+    EXPECT_EQ(Hex(CodePage::FromCodePoint(U'ｱ')), Hex(Bytes({0xB1})));
+    EXPECT_EQ(CodePage::FromCodePoint(U'😀'), "?");
+}
+
 TEST(CodePageTest, WhatTheCodePageLacksBecomesTheDefaultCharacter) {
     const struct {
         const char* utf8;

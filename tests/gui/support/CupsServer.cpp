@@ -166,9 +166,13 @@ bool CupsServer::Admin(const std::string& strArguments) const {
 }
 
 bool CupsServer::AddQueue(const std::string& strQueue) {
+    return AddQueue(strQueue, kPdfPrinterPpd);
+}
+
+bool CupsServer::AddQueue(const std::string& strQueue, const std::filesystem::path& ppd) {
     return Admin("-p " + ShellQuoted(strQueue) + " -E -v " +
                  ShellQuoted("file://" + FileOf(strQueue).string()) + " -P " +
-                 ShellQuoted(kPdfPrinterPpd));
+                 ShellQuoted(ppd.string()));
 }
 
 bool CupsServer::SetDefault(const std::string& strQueue) {

@@ -21,8 +21,10 @@ class CupsServer {
     // Why the daemon is not running, from its log.
     std::string Problem() const;
 
-    // Adds an enabled queue accepting jobs that writes each job into FileOf(strQueue).
+    // Adds an enabled queue accepting jobs that writes each job into FileOf(strQueue): the
+    // generic PDF printer, or the printer the PPD file describes.
     bool AddQueue(const std::string& strQueue);
+    bool AddQueue(const std::string& strQueue, const std::filesystem::path& ppd);
     bool SetDefault(const std::string& strQueue);
     // cupsdisable: the queue takes jobs but holds them.
     bool Disable(const std::string& strQueue);

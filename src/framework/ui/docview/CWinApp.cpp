@@ -187,6 +187,21 @@ void CWinApp::SaveStdProfileSettings() {
     m_pSettings->Save();  // settings that cannot be written are lost, silently
 }
 
+CString CWinApp::GetProfileString(const CString& strSection, const CString& strEntry,
+                                  const CString& strDefault) const {
+    return m_pSettings != nullptr ? m_pSettings->GetString(strSection, strEntry, strDefault)
+                                  : strDefault;
+}
+
+BOOL CWinApp::WriteProfileString(const CString& strSection, const CString& strEntry,
+                                 const CString& strValue) {
+    if (m_pSettings == nullptr) {
+        return FALSE;
+    }
+    m_pSettings->SetString(strSection, strEntry, strValue);
+    return TRUE;
+}
+
 void CWinApp::OnOpenRecentFile(UINT nID) {
     if (m_pRecentFileList == nullptr) {
         return;

@@ -56,6 +56,13 @@ class CWinApp : public CCmdTarget {
     // Writes them back: the recent files there are, the page count only when it is not 0.
     void SaveStdProfileSettings();
     CRecentFileList* GetRecentFileList() const noexcept { return m_pRecentFileList.get(); }
+    // A value of the program's own in the settings, read at LoadStdProfileSettings and kept
+    // with the others at exit; the default while there is none (or no settings key).
+    CString GetProfileString(const CString& strSection, const CString& strEntry,
+                             const CString& strDefault = CString()) const;
+    // FALSE without a settings key.
+    BOOL WriteProfileString(const CString& strSection, const CString& strEntry,
+                            const CString& strValue);
 
     // Makes the first template's document type known to the desktop, silently, with the
     // template's icon for the program and the icon resource nDocumentIconID for its documents.

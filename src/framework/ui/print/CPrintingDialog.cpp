@@ -1,6 +1,7 @@
 #include "framework/ui/print/CPrintingDialog.h"
 
 #include "framework/ui/resources/Resources.h"
+#include "framework/ui/toolkit.h"
 #include "framework/ui/windows/CommonDialogs.h"
 #include "framework/ui/windows/ControlStyles.h"
 #include "framework/ui/windows/WindowStyles.h"
@@ -54,6 +55,11 @@ void CPrintingDialog::SetPage(UINT nPage) {
     CString strPage;
     strPage.Format("%u", nPage);
     SetItemText(IDC_PRINT_PAGENUM, strPage);
+}
+
+BOOL CPrintingDialog::ContinueAfterPage() {
+    AfxGetToolkit().ProcessPendingInput();
+    return !IsCancelled();
 }
 
 void CPrintingDialog::SetItemText(int nID, const CString& strText) {

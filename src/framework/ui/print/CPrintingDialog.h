@@ -24,6 +24,9 @@ class CPrintingDialog : public CDialog {
     using CDialog::Create;
     void SetPage(UINT nPage);
     BOOL IsCancelled() const noexcept { return m_bCancelled; }
+    // After a page: lets in the user's Cancel, which waits as input until the page is done.
+    // FALSE when the job is to end.
+    BOOL ContinueAfterPage();
 
   protected:
     // Cancel (its button, Escape or the close box) only marks the job; the print loop ends it.

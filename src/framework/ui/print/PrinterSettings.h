@@ -10,7 +10,13 @@
 
 class CWnd;
 
-enum : short { DMPAPER_LETTER = 1, DMPAPER_A3 = 8, DMPAPER_A4 = 9, DMPAPER_A5 = 11 };
+enum : short {
+    DMPAPER_LETTER = 1,
+    DMPAPER_A3 = 8,
+    DMPAPER_A4 = 9,
+    DMPAPER_A5 = 11,
+    DMPAPER_JAPANESE_POSTCARD = 43,  // 100 x 148 mm
+};
 enum : short { DMORIENT_PORTRAIT = 1, DMORIENT_LANDSCAPE = 2 };
 // Which members of a DEVMODE the driver is to take from it.
 enum : DWORD { DM_ORIENTATION = 0x00000001, DM_PAPERSIZE = 0x00000002, DM_COPIES = 0x00000100 };

@@ -1,9 +1,8 @@
 #include "framework/ui/print/ViewPrintSource.h"
 
+#include "framework/ui/docview/CView.h"
 #include "framework/ui/print/CPrintInfo.h"
 #include "framework/ui/print/CPrintingDialog.h"
-#include "framework/ui/docview/CView.h"
-#include "framework/ui/toolkit.h"
 
 ViewPrintSource::ViewPrintSource(CView& view, CPrintInfo& info, CPrintingDialog* pProgress)
     : m_view(view), m_info(info), m_pProgress(pProgress) {}
@@ -26,12 +25,7 @@ BOOL ViewPrintSource::DrawPage(DrawingSurface& surface, UINT nPage) {
         m_pProgress->SetPage(nPage);
     }
     m_view.OnPrint(&dc, &m_info);
-    if (m_pProgress == nullptr) {
-        return TRUE;
-    }
-    // The user's Cancel waits as input until the page is done.
-    AfxGetToolkit().ProcessPendingInput();
-    return !m_pProgress->IsCancelled();
+    return m_pProgress == nullptr || m_pProgress->ContinueAfterPage();
 }
 
 void ViewPrintSource::EndPrinting() {

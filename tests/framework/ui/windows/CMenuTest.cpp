@@ -30,9 +30,9 @@ TEST_F(CMenuTest, TheMainMenuLoadsWithItsTextsInCodePage932AndItsStartingStates)
     EXPECT_EQ(m_menu.GetMenuItemID(kFilePopup), kNoItem) << "a pop-up has no command";
     EXPECT_EQ(m_menu.GetMenuString(kPersonPopup, MF_BYPOSITION), Cp932("個人情報(&E)"));
     CMenu& file = *m_menu.GetSubMenu(kFilePopup);
-    ASSERT_EQ(file.GetMenuItemCount(), 12);
+    ASSERT_EQ(file.GetMenuItemCount(), 13);
     EXPECT_EQ(file.GetMenuItemID(4), 0u) << "separator";
-    EXPECT_EQ(file.GetMenuItemID(11), static_cast<UINT>(ID_APP_EXIT));
+    EXPECT_EQ(file.GetMenuItemID(12), static_cast<UINT>(ID_APP_EXIT));
     EXPECT_EQ(m_menu.GetMenuString(ID_PERSON_NEW, MF_BYCOMMAND), Cp932("登　録"));
     EXPECT_EQ(m_menu.GetMenuString(ID_FILE_SAVE, MF_BYCOMMAND), Cp932("上書き保存(&S)\tCtrl+S"));
     // The resource's states: grayed and disabled are different things.
@@ -86,20 +86,20 @@ TEST_F(CMenuTest, ThePlaceholderIsReplacedByRecentFilesAndComesBackWhenTheyAreGo
     CMenu& file = *m_menu.GetSubMenu(kFilePopup);
     int nPos = -1;
     ASSERT_EQ(m_menu.FindCommand(ID_FILE_MRU_FILE1, nPos), &file);
-    ASSERT_EQ(nPos, 9);
+    ASSERT_EQ(nPos, 10);
     ASSERT_TRUE(file.RemoveMenu(ID_FILE_MRU_FILE1, MF_BYCOMMAND));
-    ASSERT_TRUE(file.InsertMenu(9, MF_BYPOSITION | MF_STRING, ID_FILE_MRU_FILE1, "&1 a.sc1"));
-    ASSERT_TRUE(file.InsertMenu(10, MF_BYPOSITION | MF_STRING, ID_FILE_MRU_FILE2, "&2 b.sc1"));
-    EXPECT_EQ(file.GetMenuItemCount(), 13);
-    EXPECT_EQ(file.GetMenuString(10, MF_BYPOSITION), CString("&2 b.sc1"));
-    EXPECT_EQ(file.GetMenuItemID(12), static_cast<UINT>(ID_APP_EXIT));
+    ASSERT_TRUE(file.InsertMenu(10, MF_BYPOSITION | MF_STRING, ID_FILE_MRU_FILE1, "&1 a.sc1"));
+    ASSERT_TRUE(file.InsertMenu(11, MF_BYPOSITION | MF_STRING, ID_FILE_MRU_FILE2, "&2 b.sc1"));
+    EXPECT_EQ(file.GetMenuItemCount(), 14);
+    EXPECT_EQ(file.GetMenuString(11, MF_BYPOSITION), CString("&2 b.sc1"));
+    EXPECT_EQ(file.GetMenuItemID(13), static_cast<UINT>(ID_APP_EXIT));
 
     ASSERT_TRUE(file.RemoveMenu(ID_FILE_MRU_FILE2, MF_BYCOMMAND));
     ASSERT_TRUE(file.ModifyMenu(ID_FILE_MRU_FILE1, MF_BYCOMMAND | MF_STRING | MF_GRAYED,
                                 ID_FILE_MRU_FILE1, Cp932("最近使ったﾌｧｲﾙ")));
-    EXPECT_EQ(file.GetMenuItemCount(), 12);
-    EXPECT_EQ(file.GetMenuState(9, MF_BYPOSITION), MF_GRAYED);
-    EXPECT_EQ(file.GetMenuString(9, MF_BYPOSITION), Cp932("最近使ったﾌｧｲﾙ"));
+    EXPECT_EQ(file.GetMenuItemCount(), 13);
+    EXPECT_EQ(file.GetMenuState(10, MF_BYPOSITION), MF_GRAYED);
+    EXPECT_EQ(file.GetMenuString(10, MF_BYPOSITION), Cp932("最近使ったﾌｧｲﾙ"));
     EXPECT_FALSE(file.RemoveMenu(ID_FILE_MRU_FILE2, MF_BYCOMMAND)) << "already gone";
 }
 
