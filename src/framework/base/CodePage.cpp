@@ -103,8 +103,18 @@ size_t Utf8SequenceLength(std::string_view bytes) {
 }
 
 bool IsAscii(std::string_view bytes) {
-    return std::all_of(bytes.begin(), bytes.end(),
-                       [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
+    // Eight bytes at a time: every field of an import and an export is asked.
+    std::uint64_t highs = 0;
+    size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + i, sizeof word);
+        highs |= word;
+    }
+    for (; i < bytes.size(); ++i) {
+        highs |= static_cast<unsigned char>(bytes[i]);
+    }
+    return (highs & 0x8080808080808080ULL) == 0;
 }
 
 void AppendUtf8(std::string& out, char32_t cp) {

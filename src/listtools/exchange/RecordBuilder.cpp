@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/base/CodePage.h"
+#include "listtools/exchange/TextFile.h"
 
 namespace PeopleImport {
 
@@ -43,21 +44,19 @@ void RecordBuilder::SetUtf8(int field, std::string_view utf8) {
 // '?' like the characters the code page lacks, and are named in m_controls.
 std::string_view RecordBuilder::WithoutControlCharacters(std::string_view utf8) {
     m_controls.clear();
-    const auto isControl = [](char ch) {
-        const auto byte = static_cast<unsigned char>(ch);
-        return (byte < 0x20 && ch != '\t' && ch != '\r' && ch != '\n') || byte == 0x7F;
-    };
-    if (std::none_of(utf8.begin(), utf8.end(), isControl)) {
+    size_t nControl = FirstBinary(utf8);
+    if (nControl == utf8.size()) {
         return utf8;
     }
     m_clean.assign(utf8);
-    for (char& ch : m_clean) {
-        if (isControl(ch)) {
-            if (m_controls.find(ch) == std::string::npos) {
-                m_controls += ch;
-            }
-            ch = CodePage::kDefaultChar;
+    while (nControl < m_clean.size()) {
+        char& ch = m_clean[nControl];
+        if (m_controls.find(ch) == std::string::npos) {
+            m_controls += ch;
         }
+        ch = CodePage::kDefaultChar;
+        ++nControl;
+        nControl += FirstBinary(std::string_view(m_clean).substr(nControl));
     }
     return m_clean;
 }

@@ -9,42 +9,44 @@ namespace PeopleImport {
 
 namespace {
 
+// Exact per-byte tests on eight bytes at once: the high bit of each byte of the result says
+// whether that byte matched. No borrow crosses from one byte into the next.
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+constexpr std::uint64_t kLows = 0x7F7F7F7F7F7F7F7FULL;
+constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+
+std::uint64_t BytesEqual(std::uint64_t word, unsigned char byte) {
+    const std::uint64_t diff = word ^ (kOnes * byte);
+    return ~(((diff & kLows) + kLows) | diff) & kHighs;
+}
+
+std::uint64_t BytesBelowSpace(std::uint64_t word) {
+    return ~(((word & kLows) + kOnes * (0x80 - 0x20)) | word) & kHighs;
+}
+
 bool IsBinary(char ch) {
     const auto byte = static_cast<unsigned char>(ch);
     return (byte < 0x20 && ch != '\t' && ch != '\r' && ch != '\n') || byte == 0x7F;
 }
 
-// Where the first byte no text holds is, or the size when there is none. Eight bytes at a time
-// while none of them is below a space or DEL: most bytes of a text file pass that way.
+}  // namespace
+
 size_t FirstBinary(std::string_view bytes) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-    constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
-    const auto check = [&](size_t nFrom, size_t nTo) {
-        for (size_t k = nFrom; k < nTo; ++k) {
-            if (IsBinary(bytes[k])) {
-                return k;
-            }
-        }
-        return bytes.size();
-    };
     size_t i = 0;
     for (; i + 8 <= bytes.size(); i += 8) {
         std::uint64_t word;
         std::memcpy(&word, bytes.data() + i, sizeof word);
-        const std::uint64_t notDel = word ^ (kOnes * 0x7F);
-        const std::uint64_t below = (word - kOnes * 0x20) & ~word & kHighs;
-        const std::uint64_t del = (notDel - kOnes) & ~notDel & kHighs;
-        // A line break or a tab sets the flags as well: then the bytes are looked at one by one.
-        if ((below | del) != 0) {
-            if (const size_t nFound = check(i, i + 8); nFound != bytes.size()) {
-                return nFound;
-            }
+        const std::uint64_t textControls =
+            BytesEqual(word, '\t') | BytesEqual(word, '\r') | BytesEqual(word, '\n');
+        if (((BytesBelowSpace(word) & ~textControls) | BytesEqual(word, 0x7F)) != 0) {
+            break;  // the byte is found one by one below
         }
     }
-    return check(i, bytes.size());
+    while (i < bytes.size() && !IsBinary(bytes[i])) {
+        ++i;
+    }
+    return i;
 }
-
-}  // namespace
 
 std::string_view WithoutByteOrderMark(std::string_view bytes, bool& bHadMark) {
     bHadMark = bytes.starts_with("\xEF\xBB\xBF");

@@ -34,9 +34,12 @@ size_t FindFirstOf(std::string_view text, size_t pos) {
 // The bytes without a leading UTF-8 byte-order mark; says whether there was one.
 std::string_view WithoutByteOrderMark(std::string_view bytes, bool& bHadMark);
 
-// The file up to the line holding the first control character no text holds (anything below
-// a space but tab and line breaks, or DEL), with that line's number; the whole file and 0
-// when it is text throughout.
+// The position of the first control character no text holds (anything below a space but tab
+// and line breaks, or DEL), or the size of bytes when there is none.
+size_t FirstBinary(std::string_view bytes);
+
+// The file up to the line holding the first such control character, with that line's number;
+// the whole file and 0 when it is text throughout.
 struct TextPart {
     std::string_view text;
     int nBinaryLine = 0;
