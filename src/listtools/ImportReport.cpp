@@ -8,7 +8,7 @@
 namespace ImportReport {
 
 CString Summary(const PeopleImport::Result& result) {
-    CString strSummary(std::to_string(result.people.size()).c_str());
+    CString strSummary(std::to_string(result.nPeople).c_str());
     strSummary += AfxResourceText(" 件を取り込みました。");
     // "0 件の項目は変更されています" would make the user look for changes that are not there.
     if (!result.changes.empty()) {

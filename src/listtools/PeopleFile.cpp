@@ -11,7 +11,7 @@
 
 namespace PeopleFile {
 
-PeopleImport::Result Read(const CString& strPath) {
+PeopleImport::Result Read(const CString& strPath, CPersonArray& records) {
     CFile file;
     CFileException error;
     if (!file.Open(strPath, CFile::modeRead | CFile::shareDenyWrite, &error)) {
@@ -32,14 +32,11 @@ PeopleImport::Result Read(const CString& strPath) {
         nRead += nGot;
     }
     file.Close();
-    return PeopleImport::Read(std::string_view(pBytes.get(), nRead));
-}
-
-void AppendRecords(const PeopleImport::Result& result, CPersonArray& records) {
-    for (const PeopleImport::Fields& person : result.people) {
-        records.Add(
-            new CPersonRecord(person[0], person[1], person[2], person[3], person[4], person[5]));
-    }
+    return PeopleImport::Read(std::string_view(pBytes.get(), nRead),
+                              [&records](PeopleImport::Fields&& person) {
+                                  records.Add(new CPersonRecord(person[0], person[1], person[2],
+                                                                person[3], person[4], person[5]));
+                              });
 }
 
 }  // namespace PeopleFile

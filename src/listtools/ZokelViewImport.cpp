@@ -36,18 +36,17 @@ void CZokelView::OnToolImport() {
     if (!AskImportPath(strPath)) {
         return;
     }
+    CPersonArray& records = GetDocument()->m_records;
+    const int nFirst = records.GetSize();
     PeopleImport::Result result;
     try {
-        result = PeopleFile::Read(strPath);
+        result = PeopleFile::Read(strPath, records);
     } catch (const CFileException& e) {
         GetDocument()->ReportReadFailure(strPath, e);
         return;
     }
     // Nobody read is no change: the book stays as it was, unmodified.
-    if (!result.people.empty()) {
-        CPersonArray& records = GetDocument()->m_records;
-        const int nFirst = records.GetSize();
-        PeopleFile::AppendRecords(result, records);
+    if (result.nPeople > 0) {
         CDWordArray indices;
         for (int i = nFirst; i < records.GetSize(); ++i) {
             indices.Add(static_cast<DWORD>(i));

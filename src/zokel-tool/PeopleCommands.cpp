@@ -77,7 +77,7 @@ int ImportPeople(ReportingToolkit& toolkit, const char* pszIn, const char* pszOu
     NewBook book;
     PeopleImport::Result result;
     try {
-        result = PeopleFile::Read(strIn);
+        result = PeopleFile::Read(strIn, book.m_records);
     } catch (const CFileException& e) {
         book.ReportReadFailure(strIn, e);
         return toolkit.Fail();
@@ -85,7 +85,6 @@ int ImportPeople(ReportingToolkit& toolkit, const char* pszIn, const char* pszOu
     for (const PeopleImport::Change& change : result.changes) {
         std::cerr << ImportChangeText::English(change) << '\n';
     }
-    PeopleFile::AppendRecords(result, book.m_records);
     if (!book.DoSave(CString(pszOut))) {
         return toolkit.Fail();
     }

@@ -110,7 +110,8 @@ bool CsvRows::Next() {
 
 class CsvReader {
   public:
-    CsvReader(bool bUtf8, Result& result) : m_bUtf8(bUtf8), m_builder(result) {}
+    CsvReader(bool bUtf8, Result& result, const PersonSink& sink)
+        : m_bUtf8(bUtf8), m_builder(result, sink) {}
 
     // Whether the row is the header line this program's export writes.
     bool IsHeader(std::span<const std::string> values) const;
@@ -162,11 +163,11 @@ void CsvReader::AddRow(std::span<const std::string> values) {
 
 }  // namespace
 
-Result ReadCsv(std::string_view bytes) {
+Result ReadCsv(std::string_view bytes, const PersonSink& sink) {
     Result result;
     result.format = Format::Csv;
     const ImportText part = ImportTextOf(bytes);
-    CsvReader reader(part.IsUtf8(), result);
+    CsvReader reader(part.IsUtf8(), result, sink);
     CsvRows rows(part.text);
     bool bFirst = true;
     while (rows.Next()) {

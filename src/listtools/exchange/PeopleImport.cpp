@@ -5,13 +5,13 @@
 
 namespace PeopleImport {
 
-Result Read(std::string_view bytes) {
+Result Read(std::string_view bytes, const PersonSink& sink) {
     bool bMark = false;
     std::string_view text = WithoutByteOrderMark(bytes, bMark);
     text.remove_prefix(std::min(text.find_first_not_of(" \t\r\n"), text.size()));
     constexpr std::string_view kBegin = "BEGIN:VCARD";
     const bool bVCard = EqualsIgnoringCase(text.substr(0, kBegin.size()), kBegin);
-    return bVCard ? ReadVCard(bytes) : ReadCsv(bytes);
+    return bVCard ? ReadVCard(bytes, sink) : ReadCsv(bytes, sink);
 }
 
 }  // namespace PeopleImport

@@ -4,6 +4,7 @@
 // dropped or changed without a word: every such change is listed with the record it touched.
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,7 +73,8 @@ enum class Damage {
 
 struct Result {
     Format format = Format::Csv;
-    std::vector<Fields> people;   // in file order
+    std::vector<Fields> people;   // in file order, unless a PersonSink took them
+    std::size_t nPeople = 0;      // the people read, wherever they went
     std::vector<Change> changes;  // in record order, each record's in field order
     // Where reading stopped for a damaged file (1-based line), with the people before it kept;
     // None and 0 when the whole file was read.
@@ -80,11 +82,15 @@ struct Result {
     int nLine = 0;
 };
 
+// Takes each person as it is read, in file order, instead of Result::people: a big file's
+// people are then never held twice, once as texts and once as records.
+using PersonSink = std::function<void(Fields&&)>;
+
 // The bytes of a whole file, vCard when its first text is "BEGIN:VCARD" (any case, after a
 // byte-order mark and blank lines), CSV otherwise.
-Result Read(std::string_view bytes);
+Result Read(std::string_view bytes, const PersonSink& sink = {});
 // The two readers on their own.
-Result ReadVCard(std::string_view bytes);
-Result ReadCsv(std::string_view bytes);
+Result ReadVCard(std::string_view bytes, const PersonSink& sink = {});
+Result ReadCsv(std::string_view bytes, const PersonSink& sink = {});
 
 }  // namespace PeopleImport

@@ -104,7 +104,12 @@ void RecordBuilder::Finish() {
         m_result.changes.push_back(std::move(change));
     }
     m_changes.clear();
-    m_result.people.push_back(std::move(m_fields));
+    ++m_result.nPeople;
+    if (m_sink) {
+        m_sink(std::move(m_fields));
+    } else {
+        m_result.people.push_back(std::move(m_fields));
+    }
     m_fields = Fields();
 }
 

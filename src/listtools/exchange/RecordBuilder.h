@@ -11,7 +11,7 @@ namespace PeopleImport {
 
 class RecordBuilder {
   public:
-    explicit RecordBuilder(Result& result) : m_result(result) {}
+    RecordBuilder(Result& result, const PersonSink& sink) : m_result(result), m_sink(sink) {}
 
     // A UTF-8 text: what code page 932 lacks becomes '?', what is too long is cut.
     void SetUtf8(int field, std::string_view utf8);
@@ -19,7 +19,7 @@ class RecordBuilder {
     void SetCp932(int field, std::string_view bytes);
     // Something of the person this book has no place for.
     void Drop(ChangeKind kind, std::string_view detail, int nColumn = 0);
-    // Adds the person and the changes to the result and starts the next person.
+    // Hands the person on, adds the changes to the result and starts the next person.
     void Finish();
     // Forgets the person begun (the file broke off inside it).
     void Discard();
@@ -27,9 +27,10 @@ class RecordBuilder {
   private:
     void Set(int field, CString text);
     std::string_view WithoutControlCharacters(std::string_view utf8);
-    int RecordNumber() const { return static_cast<int>(m_result.people.size()) + 1; }
+    int RecordNumber() const { return static_cast<int>(m_result.nPeople) + 1; }
 
     Result& m_result;
+    const PersonSink& m_sink;
     Fields m_fields;
     std::vector<Change> m_changes;
     std::string m_lost;

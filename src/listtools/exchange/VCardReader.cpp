@@ -46,12 +46,12 @@ struct PendingCard {
 
 class VCardReader {
   public:
-    VCardReader(const ImportText& text, Result& result)
+    VCardReader(const ImportText& text, Result& result, const PersonSink& sink)
         : m_file(text),
           m_text(text.text),
           m_nBinaryLine(text.nBinaryLine),
           m_result(result),
-          m_builder(result) {}
+          m_builder(result, sink) {}
 
     // Reads every vCard; false at damage, which it notes in the result.
     bool Run();
@@ -314,11 +314,11 @@ void VCardReader::FinishCard() {
 
 }  // namespace
 
-Result ReadVCard(std::string_view bytes) {
+Result ReadVCard(std::string_view bytes, const PersonSink& sink) {
     Result result;
     result.format = Format::VCard;
     const ImportText part = ImportTextOf(bytes);
-    VCardReader(part, result).Run();
+    VCardReader(part, result, sink).Run();
     return result;
 }
 
