@@ -8,6 +8,7 @@
 #include "data/CPersonRecord.h"
 #include "data/CZokelDoc.h"
 #include "listtools/exchange/ExchangeBooks.h"
+#include "listtools/exchange/TextWindow.h"
 #include "support/Cp932.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
@@ -80,6 +81,29 @@ TEST(PeopleCommandsTest, ABookGoesOutAndComesBackByteForByte) {
 
         EXPECT_EQ(imported.nStatus, 0) << imported.strErr;
         EXPECT_EQ(imported.strErr, "") << "nothing was changed on the way";
+        EXPECT_EQ(ReadFileBytes(strBack), ReadFileBytes(strBook));
+    }
+}
+
+// A vCard file of many reading blocks comes back as the book it came from; for 3.0 the import
+// reads the file a second time to learn that it is UTF-8.
+TEST(PeopleCommandsTest, AVCardFileOfManyBlocksComesBackByteForByte) {
+    TempFolder folder;
+    const CString strBook = folder.PathOf("book.sc1");
+    WriteBook(strBook, RealisticBook(6000));
+    for (const char* pszVersion : {"4.0", "3.0"}) {
+        SCOPED_TRACE(pszVersion);
+        const CString strVCard = folder.PathOf(std::string("book") + pszVersion + ".vcf");
+        const CString strBack = folder.PathOf(std::string("back") + pszVersion + ".sc1");
+        ASSERT_EQ(RunTool(folder, "vcard " + Quoted(strBook) + " " + Quoted(strVCard) +
+                                      " --version " + pszVersion)
+                      .nStatus,
+                  0);
+        ASSERT_GT(ReadFileBytes(strVCard).size(), 4 * PeopleImport::kBlockBytes);
+        const Outcome imported =
+            RunTool(folder, "import " + Quoted(strVCard) + " " + Quoted(strBack));
+        EXPECT_EQ(imported.nStatus, 0) << imported.strErr;
+        EXPECT_EQ(imported.strErr, "");
         EXPECT_EQ(ReadFileBytes(strBack), ReadFileBytes(strBook));
     }
 }

@@ -11,6 +11,7 @@
 
 #include "data/PersonFieldTable.h"
 #include "framework/base/CString.h"
+#include "listtools/exchange/TextWindow.h"
 
 namespace PeopleImport {
 
@@ -86,11 +87,19 @@ struct Result {
 // people are then never held twice, once as texts and once as records.
 using PersonSink = std::function<void(Fields&&)>;
 
+// Whether a file starting with these bytes is a vCard file: its first text is "BEGIN:VCARD"
+// (any case, after a byte-order mark and blank lines).
+bool StartsAsVCard(std::string_view bytes);
+
 // The bytes of a whole file, vCard when its first text is "BEGIN:VCARD" (any case, after a
 // byte-order mark and blank lines), CSV otherwise.
 Result Read(std::string_view bytes, const PersonSink& sink = {});
 // The two readers on their own.
 Result ReadVCard(std::string_view bytes, const PersonSink& sink = {});
+// A vCard file read a block at a time; fileIsUtf8 says whether all of its text is UTF-8, and
+// is asked only when a value's charset depends on that.
+Result ReadVCard(const ReadBytes& read, const std::function<bool()>& fileIsUtf8,
+                 const PersonSink& sink, size_t nBlock = kBlockBytes);
 Result ReadCsv(std::string_view bytes, const PersonSink& sink = {});
 
 }  // namespace PeopleImport

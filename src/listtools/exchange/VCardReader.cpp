@@ -7,6 +7,7 @@
 #include "listtools/exchange/PostalAddress.h"
 #include "listtools/exchange/RecordBuilder.h"
 #include "listtools/exchange/TextFile.h"
+#include "listtools/exchange/TextWindow.h"
 #include "listtools/exchange/VCardProperty.h"
 
 namespace PeopleImport {
@@ -46,20 +47,25 @@ struct PendingCard {
 
 class VCardReader {
   public:
-    VCardReader(const ImportText& text, Result& result, const PersonSink& sink)
-        : m_file(text),
-          m_text(text.text),
-          m_nBinaryLine(text.nBinaryLine),
-          m_result(result),
-          m_builder(result, sink) {}
+    VCardReader(TextWindow& window, const std::function<bool()>& fileIsUtf8, Result& result,
+                const PersonSink& sink)
+        : m_window(window), m_fileIsUtf8(fileIsUtf8), m_result(result), m_builder(result, sink) {}
 
     // Reads every vCard; false at damage, which it notes in the result.
     bool Run();
 
   private:
-    std::string_view TakePhysicalLine();
+    // Whether the byte at pos has been read, or the text ends before it.
+    bool Known(size_t pos) const { return pos < m_text.size() || m_window.AtEnd(); }
+    // Reads on after the text not yet taken; false at the end.
+    bool ReadMore();
+    // These three say false when the window ends inside what they read: the caller goes back
+    // to the line's start and reads on.
+    bool TakePhysicalLine(std::string_view& line);
+    bool TryReadLine(std::string_view& line);
+    bool JoinQuotedPrintable(std::string_view& line);
     bool ReadLine(std::string_view& line, int& nLine);
-    void JoinQuotedPrintable(std::string_view& line);
+    void RereadLine(int nLine);
     void AddProperty(const VCardProperty& property);
     void AddTelephone(const VCardProperty& property);
     void AddAddress(const VCardProperty& property);
@@ -73,9 +79,10 @@ class VCardReader {
         return m_decoder.Text(property, UnstatedIsUtf8());
     }
 
-    const ImportText& m_file;
-    std::string_view m_text;
-    int m_nBinaryLine;
+    TextWindow& m_window;
+    const std::function<bool()>& m_fileIsUtf8;
+    std::string_view m_text;  // the window's text; m_pos counts from its start
+    size_t m_nLineStart = 0;
     bool m_bVersion4 = false;
     std::optional<bool> m_bFileIsUtf8;
     Result& m_result;
@@ -89,7 +96,15 @@ class VCardReader {
     BookAddress m_otherAddress;
 };
 
-std::string_view VCardReader::TakePhysicalLine() {
+bool VCardReader::ReadMore() {
+    m_window.Take(m_pos);
+    m_pos = 0;
+    const bool bMore = m_window.More();
+    m_text = m_window.Text();
+    return bMore;
+}
+
+bool VCardReader::TakePhysicalLine(std::string_view& line) {
     const char* pStart = m_text.data() + m_pos;
     const size_t nLeft = m_text.size() - m_pos;
     const auto* pFeed = static_cast<const char*>(std::memchr(pStart, '\n', nLeft));
@@ -99,23 +114,30 @@ std::string_view VCardReader::TakePhysicalLine() {
         pReturn != nullptr) {
         nEnd = static_cast<size_t>(pReturn - pStart);
     }
-    const std::string_view line(pStart, nEnd);
-    m_pos += nEnd;
-    m_pos += LineBreakLength(m_text, m_pos);
+    // The line's end must have been read. The callers ask for the byte after the line as well,
+    // which may make a CR a CR LF.
+    const size_t nBreak = m_pos + nEnd;
+    if (!Known(nBreak)) {
+        return false;
+    }
+    line = std::string_view(pStart, nEnd);
+    m_pos = nBreak + LineBreakLength(m_text, nBreak);
     ++m_nNextLine;
-    return line;
+    return true;
 }
 
 // One logical line: a line and the folded lines after it (each led by a space or tab).
-bool VCardReader::ReadLine(std::string_view& line, int& nLine) {
-    if (m_pos >= m_text.size()) {
+bool VCardReader::TryReadLine(std::string_view& line) {
+    if (!TakePhysicalLine(line)) {
         return false;
     }
-    nLine = m_nNextLine;
-    line = TakePhysicalLine();
+    // Whether a folded line follows; unknown (false from the caller) before it is read.
     const auto continues = [&] {
         return m_pos < m_text.size() && (m_text[m_pos] == ' ' || m_text[m_pos] == '\t');
     };
+    if (!Known(m_pos)) {
+        return false;
+    }
     if (!continues()) {
         return true;
     }
@@ -125,25 +147,63 @@ bool VCardReader::ReadLine(std::string_view& line, int& nLine) {
         if (m_joined.ends_with('=') && IsQuotedPrintable(m_joined)) {
             m_joined.pop_back();
         }
-        m_joined.append(TakePhysicalLine().substr(1));
+        std::string_view folded;
+        if (!TakePhysicalLine(folded) || !Known(m_pos)) {
+            return false;
+        }
+        m_joined.append(folded.substr(1));
     }
     line = m_joined;
     return true;
 }
 
+bool VCardReader::ReadLine(std::string_view& line, int& nLine) {
+    for (;;) {
+        m_nLineStart = m_pos;
+        nLine = m_nNextLine;
+        if (m_pos < m_text.size() && TryReadLine(line)) {
+            return true;
+        }
+        m_pos = m_nLineStart;
+        m_nNextLine = nLine;
+        // At the end every line read is whole: nothing is left.
+        if (!ReadMore()) {
+            return false;
+        }
+    }
+}
+
+// Goes back to the start of the line read last, with more of the file read after it.
+void VCardReader::RereadLine(int nLine) {
+    m_pos = m_nLineStart;
+    m_nNextLine = nLine;
+    ReadMore();
+}
+
 // Quoted-printable lines ending in '=' go on in the next line, whatever it starts with.
-void VCardReader::JoinQuotedPrintable(std::string_view& line) {
-    if (!line.ends_with('=') || m_pos >= m_text.size()) {
-        return;
+bool VCardReader::JoinQuotedPrintable(std::string_view& line) {
+    if (!line.ends_with('=')) {
+        return true;
+    }
+    if (!Known(m_pos)) {
+        return false;
     }
     if (line.data() != m_joined.data()) {
         m_joined.assign(line);
     }
     while (m_joined.ends_with('=') && m_pos < m_text.size()) {
         m_joined.pop_back();
-        m_joined.append(TakePhysicalLine());
+        std::string_view next;
+        if (!TakePhysicalLine(next)) {
+            return false;
+        }
+        m_joined.append(next);
+        if (!Known(m_pos)) {
+            return false;
+        }
     }
     line = m_joined;
+    return true;
 }
 
 bool VCardReader::Stop(Damage damage, int nLine) {
@@ -187,7 +247,10 @@ bool VCardReader::Run() {
             return Stop(Damage::MissingEnd, nBegin);
         }
         if (property.encoding == Encoding::QuotedPrintable && property.value.ends_with('=')) {
-            JoinQuotedPrintable(line);
+            if (!JoinQuotedPrintable(line)) {
+                RereadLine(nLine);
+                continue;
+            }
             ParseProperty(line, property);
         }
         bInBase64 = property.encoding == Encoding::Base64;
@@ -201,8 +264,8 @@ bool VCardReader::Run() {
         }
     }
     // A file cut short by binary data broke off there, inside a vCard or between two.
-    if (m_nBinaryLine > 0) {
-        return Stop(Damage::BinaryData, m_nBinaryLine);
+    if (m_window.StoppedAtBinary()) {
+        return Stop(Damage::BinaryData, m_nNextLine);
     }
     return nBegin == 0 || Stop(Damage::MissingEnd, nBegin);
 }
@@ -212,7 +275,7 @@ bool VCardReader::UnstatedIsUtf8() {
         return true;
     }
     if (!m_bFileIsUtf8) {
-        m_bFileIsUtf8 = m_file.IsUtf8();
+        m_bFileIsUtf8 = m_fileIsUtf8();
     }
     return *m_bFileIsUtf8;
 }
@@ -314,12 +377,18 @@ void VCardReader::FinishCard() {
 
 }  // namespace
 
-Result ReadVCard(std::string_view bytes, const PersonSink& sink) {
+Result ReadVCard(const ReadBytes& read, const std::function<bool()>& fileIsUtf8,
+                 const PersonSink& sink, size_t nBlock) {
     Result result;
     result.format = Format::VCard;
-    const ImportText part = ImportTextOf(bytes);
-    VCardReader(part, result, sink).Run();
+    TextWindow window(read, nBlock);
+    VCardReader(window, fileIsUtf8, result, sink).Run();
     return result;
+}
+
+Result ReadVCard(std::string_view bytes, const PersonSink& sink) {
+    return ReadVCard(
+        ReadFrom(bytes), [bytes] { return IsUtf8Text(ReadFrom(bytes)); }, sink);
 }
 
 }  // namespace PeopleImport
