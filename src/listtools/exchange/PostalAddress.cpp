@@ -43,18 +43,20 @@ bool IsJapan(std::string_view country) {
 
 // "123-4567" for seven digits, with or without a hyphen or space after the third.
 std::optional<std::string> SevenDigitCode(std::string_view code) {
-    std::string digits;
+    std::string normalised = "000-0000";  // every import asks: the digits go in place
+    size_t nDigits = 0;
     for (size_t i = 0; i < code.size(); ++i) {
-        if (IsDigit(code[i])) {
-            digits += code[i];
-        } else if (!(i == 3 && digits.size() == 3 && (code[i] == '-' || code[i] == ' '))) {
+        if (IsDigit(code[i]) && nDigits < 7) {
+            normalised[nDigits < 3 ? nDigits : nDigits + 1] = code[i];
+            ++nDigits;
+        } else if (!(i == 3 && nDigits == 3 && (code[i] == '-' || code[i] == ' '))) {
             return std::nullopt;
         }
     }
-    if (digits.size() != 7) {
+    if (nDigits != 7) {
         return std::nullopt;
     }
-    return digits.substr(0, 3) + '-' + digits.substr(3);
+    return normalised;
 }
 
 }  // namespace

@@ -9,19 +9,20 @@ namespace PeopleImport {
 
 namespace {
 
-// Exact per-byte tests on eight bytes at once: the high bit of each byte of the result says
-// whether that byte matched. No borrow crosses from one byte into the next.
-constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-constexpr std::uint64_t kLows = 0x7F7F7F7F7F7F7F7FULL;
-constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+// Sixteen bytes at a time, in the compiler's vector type of signed bytes, whose comparisons
+// every x86-64 processor makes in one instruction: a file's text passes here once.
+using Bytes16 = signed char __attribute__((vector_size(16)));
 
-std::uint64_t BytesEqual(std::uint64_t word, unsigned char byte) {
-    const std::uint64_t diff = word ^ (kOnes * byte);
-    return ~(((diff & kLows) + kLows) | diff) & kHighs;
-}
-
-std::uint64_t BytesBelowSpace(std::uint64_t word) {
-    return ~(((word & kLows) + kOnes * (0x80 - 0x20)) | word) & kHighs;
+bool HasBinary(const char* p) {
+    Bytes16 bytes;
+    std::memcpy(&bytes, p, sizeof bytes);
+    // Bytes from 0x80 up are negative here.
+    const Bytes16 binary =
+        ((bytes >= 0) & (bytes < 0x20) & (bytes != '\t') & (bytes != '\r') & (bytes != '\n')) |
+        (bytes == 0x7F);
+    std::uint64_t words[2];
+    std::memcpy(words, &binary, sizeof words);
+    return (words[0] | words[1]) != 0;
 }
 
 bool IsBinary(char ch) {
@@ -33,15 +34,10 @@ bool IsBinary(char ch) {
 
 size_t FirstBinary(std::string_view bytes) {
     size_t i = 0;
-    for (; i + 8 <= bytes.size(); i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, bytes.data() + i, sizeof word);
-        const std::uint64_t textControls =
-            BytesEqual(word, '\t') | BytesEqual(word, '\r') | BytesEqual(word, '\n');
-        if (((BytesBelowSpace(word) & ~textControls) | BytesEqual(word, 0x7F)) != 0) {
-            break;  // the byte is found one by one below
-        }
+    while (i + sizeof(Bytes16) <= bytes.size() && !HasBinary(bytes.data() + i)) {
+        i += sizeof(Bytes16);
     }
+    // The byte is found one by one, in the last bytes or those that held it.
     while (i < bytes.size() && !IsBinary(bytes[i])) {
         ++i;
     }
