@@ -5,10 +5,10 @@
 // counts the records, never visits them.
 #include <benchmark/benchmark.h>
 
+#include "framework/ui/docview/CWinApp.h"
 #include "framework/ui/print/CDC.h"
 #include "framework/ui/print/CFont.h"
 #include "framework/ui/print/CPrintInfo.h"
-#include "framework/ui/docview/CWinApp.h"
 #include "support/ShownBook.h"
 
 namespace {

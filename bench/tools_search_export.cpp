@@ -18,12 +18,12 @@
 #include <string>
 
 #include "app/resource.h"
+#include "framework/base/CSafeSaveFile.h"
 #include "framework/base/CodePage.h"
 #include "framework/ui/list/CListCtrl.h"
-#include "framework/base/CSafeSaveFile.h"
+#include "listtools/CListExporter.h"
 #include "support/HeadlessMain.h"
 #include "support/ShownBook.h"
-#include "listtools/CListExporter.h"
 
 namespace {
 

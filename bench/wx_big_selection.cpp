@@ -13,10 +13,10 @@
 #include "app/resource.h"
 #include "data/CPersonRecord.h"
 #include "framework/ui/windows/CButton.h"
+#include "listtools/CSearchDlg.h"
 #include "support/ShownBook.h"
 #include "toolkit/wx/WxListPeer.h"
 #include "toolkit/wx/WxToolkit.h"
-#include "listtools/CSearchDlg.h"
 
 #include <wx/app.h>
 #include <wx/init.h>

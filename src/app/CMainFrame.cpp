@@ -2,9 +2,9 @@
 
 #include "app/resource.h"
 #include "framework/base/CTime.h"
-#include "framework/ui/list/CListCtrl.h"
-#include "framework/ui/docview/CView.h"
 #include "framework/ui/commands/CommandIds.h"
+#include "framework/ui/docview/CView.h"
+#include "framework/ui/list/CListCtrl.h"
 #include "framework/ui/resources/ResourceText.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "framework/base/CArray.h"
 #include "framework/base/CString.h"
 #include "framework/base/types.h"
-#include "framework/ui/list/CImageList.h"
 #include "framework/ui/docview/CListView.h"
+#include "framework/ui/list/CImageList.h"
 
 class CCmdUI;
 class CDC;

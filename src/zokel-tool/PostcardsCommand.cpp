@@ -107,7 +107,6 @@ int WritePostcards(const ReportingToolkit& toolkit, const std::vector<std::strin
             nStatus = 1;
         }
     }
-    PdfSurface::ReleaseFonts();
     doc.m_records.DeleteAll();
     return nStatus;
 }

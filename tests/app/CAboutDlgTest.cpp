@@ -6,8 +6,8 @@
 
 #include "app/resource.h"
 #include "app/resources/AppResources.h"
-#include "framework/ui/windows/CStatic.h"
 #include "framework/ui/resources/Resources.h"
+#include "framework/ui/windows/CStatic.h"
 #include "support/Cp932.h"
 #include "toolkit/headless/HeadlessToolkit.h"
 

@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "framework/base/CFileException.h"
-#include "framework/ui/windows/CFrameWnd.h"
-#include "framework/ui/desktop/CSettingsStore.h"
 #include "framework/base/PathName.h"
+#include "framework/ui/desktop/CSettingsStore.h"
+#include "framework/ui/windows/CFrameWnd.h"
+#include "listtools/CListExporter.h"
 #include "support/FailingFileSystem.h"
 #include "support/FifoWatchdog.h"
 #include "support/FileKinds.h"
 #include "support/ZokelAppTest.h"
-#include "listtools/CListExporter.h"
 #include "view/CZokelView.h"
 
 namespace {

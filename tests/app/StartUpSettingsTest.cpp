@@ -3,10 +3,10 @@
 #include <sys/stat.h>
 
 #include "app/StartUpTest.h"
-#include "framework/ui/windows/CMenu.h"
-#include "framework/ui/desktop/CRecentFileList.h"
-#include "framework/ui/commands/CommandIds.h"
 #include "framework/base/PathName.h"
+#include "framework/ui/commands/CommandIds.h"
+#include "framework/ui/desktop/CRecentFileList.h"
+#include "framework/ui/windows/CMenu.h"
 #include "support/FileBytes.h"
 #include "support/LastOf.h"
 

@@ -4,8 +4,8 @@
 
 #include "app/StartUpTest.h"
 #include "framework/base/CTime.h"
-#include "framework/ui/docview/CView.h"
 #include "framework/ui/commands/CommandIds.h"
+#include "framework/ui/docview/CView.h"
 #include "support/LocalTime.h"
 
 namespace {

@@ -39,7 +39,6 @@
 #include "support/TempFolder.h"
 #include "toolkit/wx/WxToolkit.h"
 
-
 extern char** environ;
 
 namespace {

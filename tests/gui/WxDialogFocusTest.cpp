@@ -8,8 +8,8 @@
 
 #include "app/CMainFrame.h"
 #include "app/resource.h"
-#include "framework/ui/windows/CToolBar.h"
 #include "framework/ui/docview/CView.h"
+#include "framework/ui/windows/CToolBar.h"
 #include "gui/support/ZokelProgramTest.h"
 #include "toolkit/wx/WxWindowPeer.h"
 

@@ -17,11 +17,11 @@
 #include "gui/support/ProgramSession.h"
 #include "gui/support/WhileOpen.h"
 #include "gui/support/WxLoop.h"
+#include "listtools/CExportDlg.h"
+#include "listtools/CSearchDlg.h"
 #include "toolkit/wx/WxEntryInputMethod.h"
 #include "toolkit/wx/WxToolkit.h"
 #include "toolkit/wx/WxWindowPeer.h"
-#include "listtools/CExportDlg.h"
-#include "listtools/CSearchDlg.h"
 #include "view/CPersonDlg.h"
 
 #include <gdk/gdkx.h>

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/ui/list/CImageList.h"
 #include "framework/ui/docview/CListView.h"
+#include "framework/ui/list/CImageList.h"
 #include "framework/ui/resources/Resources.h"
 #include "gui/WxListStage.h"
 #include "gui/support/Screenshot.h"

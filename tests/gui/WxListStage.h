@@ -7,8 +7,8 @@
 
 #include "framework/base/CodePage.h"
 #include "framework/ui/list/CListCtrl.h"
-#include "framework/ui/windows/CWnd.h"
 #include "framework/ui/toolkit.h"
+#include "framework/ui/windows/CWnd.h"
 #include "toolkit/wx/WxListIconDisplay.h"
 #include "toolkit/wx/WxListPeer.h"
 #include "toolkit/wx/WxListReportDisplay.h"

@@ -12,15 +12,15 @@
 #include "framework/base/CFile.h"
 #include "framework/base/CFileException.h"
 #include "framework/base/CodePage.h"
-#include "framework/ui/windows/CDialog.h"
 #include "framework/ui/list/CListCtrl.h"
+#include "framework/ui/windows/CDialog.h"
 #include "framework/ui/windows/CWnd.h"
+#include "listtools/CListExporter.h"
 #include "support/Cp932.h"
 #include "support/FailingFileSystem.h"
 #include "support/FileBytes.h"
 #include "support/LastOf.h"
 #include "support/TempFolder.h"
-#include "listtools/CListExporter.h"
 #include "view/ZokelViewFixture.h"
 
 namespace {

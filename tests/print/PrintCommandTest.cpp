@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/ui/windows/CDialog.h"
-#include "framework/ui/print/CPrintingDialog.h"
 #include "framework/ui/commands/CommandIds.h"
+#include "framework/ui/print/CPrintingDialog.h"
+#include "framework/ui/windows/CDialog.h"
 #include "print/PrintTest.h"
 #include "support/Cp932.h"
 #include "support/LastOf.h"

@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 #include "framework/base/CTime.h"
-#include "framework/ui/windows/CFrameWnd.h"
 #include "framework/ui/commands/CommandIds.h"
+#include "framework/ui/windows/CFrameWnd.h"
 #include "support/Cp932.h"
 #include "support/LocalTime.h"
 

@@ -54,7 +54,7 @@ BROKEN = [
     ("app/CZokelApp.cpp", "<wx/string.h>", "only toolkit/wx main.cpp may include it"),
     ("data/CZokelDoc.cpp", '"wx/string.h"', "only toolkit/wx main.cpp may include it"),
     ("main.cpp", "<gtk/gtk.h>", "only toolkit/wx may include it"),
-    ("toolkit/headless/RecordingSurface.cpp", "<cairo.h>", "only toolkit/wx may include it"),
+    ("toolkit/headless/RecordingSurface.cpp", "<cairo.h>", "only toolkit/wx toolkit/pdf may include it"),
     ("view/CZokelView.cpp", '"framework/ui/toolkit.h"',
      "only framework/ui toolkit/headless toolkit/pdf toolkit/wx may include it"),
     ("view/CZokelView.cpp", '"support/TempFolder.h"', "it is in no part of the table"),

@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "framework/ui/commands/CCmdUI.h"
-#include "framework/ui/docview/CDocTemplate.h"
 #include "framework/ui/commands/CommandIds.h"
+#include "framework/ui/docview/CDocTemplate.h"
 
 void ZokelAppTest::SetUp() {
     AfxSetToolkit(&m_toolkit);

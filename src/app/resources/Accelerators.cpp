@@ -1,7 +1,7 @@
 #include "app/resource.h"
 #include "app/resources/ResourceTables.h"
-#include "framework/ui/resources/Resources.h"
 #include "framework/ui/commands/VirtualKeys.h"
+#include "framework/ui/resources/Resources.h"
 
 // The frame translates these keys before any control sees them. The editing keys lead to
 // commands nobody handles, so in this program they do nothing at all.

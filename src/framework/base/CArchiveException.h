@@ -3,7 +3,7 @@
 
 // The bytes of an archive do not make what the reader expects (a short or damaged file).
 class CArchiveException : public CException {
-public:
+  public:
     enum Cause {
         none = 0,
         genericException = 1,

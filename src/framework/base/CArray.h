@@ -8,7 +8,7 @@
 
 template <typename T>
 class CArray : public CObject {
-public:
+  public:
     int GetSize() const noexcept { return static_cast<int>(m_items.size()); }
     int GetCount() const noexcept { return GetSize(); }
     int GetUpperBound() const noexcept { return GetSize() - 1; }
@@ -44,7 +44,7 @@ public:
         m_items.erase(m_items.begin() + nIndex, m_items.begin() + nIndex + nCount);
     }
 
-private:
+  private:
     std::vector<T> m_items;
 };
 

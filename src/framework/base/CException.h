@@ -4,7 +4,7 @@
 
 // Base of the framework's failures. They are thrown by value and caught by reference.
 class CException : public CObject {
-public:
+  public:
     // The text a user is shown for this failure.
     virtual CString GetErrorMessage() const = 0;
 };

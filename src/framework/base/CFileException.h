@@ -4,7 +4,7 @@
 
 // A file could not be opened, created, read, written or replaced.
 class CFileException : public CException {
-public:
+  public:
     enum Cause {
         none = 0,
         genericException = 1,

@@ -5,7 +5,7 @@
 
 // A file held in memory: what tests, the fuzzer and benchmarks read and write.
 class CMemFile : public CFile {
-public:
+  public:
     CMemFile() = default;
     explicit CMemFile(std::vector<BYTE> bytes) : m_bytes(std::move(bytes)) {}
 
@@ -21,7 +21,7 @@ public:
 
     const std::vector<BYTE>& Bytes() const noexcept { return m_bytes; }
 
-private:
+  private:
     std::vector<BYTE> m_bytes;
     size_t m_position = 0;
 };

@@ -3,6 +3,6 @@
 
 // Memory ran out.
 class CMemoryException : public CException {
-public:
+  public:
     CString GetErrorMessage() const override;
 };

@@ -2,7 +2,7 @@
 
 // Root of the framework's polymorphic objects: records, arrays, hints, documents.
 class CObject {
-public:
+  public:
     CObject() = default;
     CObject(const CObject&) = default;
     CObject& operator=(const CObject&) = default;

@@ -4,7 +4,7 @@
 
 // A point in time, read in local time. The current time comes from a clock that tests fix.
 class CTime {
-public:
+  public:
     CTime() = default;
     explicit CTime(std::time_t t) : m_time(t) {}
 
@@ -20,7 +20,7 @@ public:
     int GetMinute() const { return Local().tm_min; }
     int GetSecond() const { return Local().tm_sec; }
 
-private:
+  private:
     std::tm Local() const;
     std::time_t m_time = 0;
 };

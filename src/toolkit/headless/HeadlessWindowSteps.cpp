@@ -4,11 +4,11 @@
 #include <string>
 
 #include "framework/base/CodePage.h"
+#include "framework/ui/commands/MessagePump.h"
+#include "framework/ui/docview/CWinApp.h"
 #include "framework/ui/windows/CMenu.h"
 #include "framework/ui/windows/CToolBar.h"
-#include "framework/ui/docview/CWinApp.h"
 #include "framework/ui/windows/CWnd.h"
-#include "framework/ui/commands/MessagePump.h"
 #include "toolkit/headless/HeadlessPeer.h"
 #include "toolkit/headless/HeadlessToolkit.h"
 

@@ -12,7 +12,6 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
-#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 namespace {
@@ -231,12 +230,6 @@ void PdfSurface::EndPage() {
 
 bool PdfSurface::Finish() {
     return m_pImpl->Finish();
-}
-
-void PdfSurface::ReleaseFonts() {
-    pango_cairo_font_map_set_default(nullptr);
-    cairo_debug_reset_static_data();
-    FcFini();
 }
 
 void PdfSurface::GetTextMetrics(const CFont& font, TEXTMETRIC& metrics) {

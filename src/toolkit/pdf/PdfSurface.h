@@ -24,9 +24,6 @@ class PdfSurface : public DrawingSurface {
     void EndPage();
     // Ends the document (the pages ended); false when cairo or the writer failed.
     bool Finish();
-    // Lets go of the faces and caches the libraries keep for every surface; once no surface
-    // is left, before the program ends.
-    static void ReleaseFonts();
 
     void GetTextMetrics(const CFont& font, TEXTMETRIC& metrics) override;
     void TextOut(const CFont& font, int x, int y, const CString& strText) override;

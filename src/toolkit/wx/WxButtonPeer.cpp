@@ -1,8 +1,8 @@
 #include "toolkit/wx/WxButtonPeer.h"
 
+#include "framework/ui/commands/MessagePump.h"
 #include "framework/ui/windows/CButton.h"
 #include "framework/ui/windows/ControlStyles.h"
-#include "framework/ui/commands/MessagePump.h"
 #include "toolkit/wx/WxText.h"
 
 #include <wx/button.h>

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "framework/ui/list/CListCtrl.h"
 #include "framework/ui/commands/MessagePump.h"
+#include "framework/ui/list/CListCtrl.h"
 
 #include <wx/event.h>
 

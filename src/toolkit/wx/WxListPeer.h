@@ -5,8 +5,8 @@
 // copied into a widget.
 #include <memory>
 
-#include "framework/ui/list/CListCtrl.h"
 #include "framework/ui/docview/CListView.h"
+#include "framework/ui/list/CListCtrl.h"
 #include "framework/ui/list/ListCtrlPeer.h"
 #include "framework/ui/toolkit.h"
 #include "toolkit/wx/WxListDisplay.h"

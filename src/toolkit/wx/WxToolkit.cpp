@@ -2,14 +2,14 @@
 
 #include <sys/stat.h>
 
+#include "framework/ui/commands/MessagePump.h"
+#include "framework/ui/docview/CWinApp.h"
+#include "framework/ui/list/CListCtrl.h"
 #include "framework/ui/windows/CButton.h"
 #include "framework/ui/windows/CEdit.h"
-#include "framework/ui/list/CListCtrl.h"
 #include "framework/ui/windows/CStatic.h"
 #include "framework/ui/windows/CStatusBar.h"
 #include "framework/ui/windows/CToolBar.h"
-#include "framework/ui/docview/CWinApp.h"
-#include "framework/ui/commands/MessagePump.h"
 #include "toolkit/wx/DefaultExtension.h"
 #include "toolkit/wx/WxAnyCaseFilters.h"
 #include "toolkit/wx/WxButtonPeer.h"

@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "framework/ui/windows/CDialog.h"
-#include "framework/ui/print/CFont.h"
 #include "framework/ui/commands/MessagePump.h"
+#include "framework/ui/print/CFont.h"
 #include "framework/ui/resources/ResourceText.h"
 #include "framework/ui/resources/Resources.h"
+#include "framework/ui/windows/CDialog.h"
 #include "toolkit/wx/WxFonts.h"
 
 WxWindowPeer::WxWindowPeer(CWnd& wnd) : m_wnd(wnd) {}

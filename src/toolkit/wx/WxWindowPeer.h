@@ -2,8 +2,8 @@
 // The wx side of one framework window: a widget that shows the window's state and reports
 // what the user does to it. The CWnd owns the state; each change it reports is copied into
 // the widget, and input goes back as messages through the framework's pump.
-#include "framework/ui/windows/CWnd.h"
 #include "framework/ui/toolkit.h"
+#include "framework/ui/windows/CWnd.h"
 
 #include <wx/event.h>
 #include <wx/window.h>

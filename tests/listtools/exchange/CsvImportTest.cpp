@@ -2,6 +2,7 @@
 // header, UTF-8 with or without a byte-order mark, quoting, and line ends of any kind.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,11 @@ struct CsvForm {
     const char* pszWhat;
     std::string bytes;
 };
+
+// Without it GoogleTest prints the parameter's raw bytes, padding included.
+void PrintTo(const CsvForm& form, std::ostream* os) {
+    *os << form.pszWhat;
+}
 
 const CsvForm kForms[] = {
     {"exportedCp932", InCp932(kHeader + "\r\n" + kRows)},

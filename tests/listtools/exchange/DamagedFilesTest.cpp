@@ -2,6 +2,7 @@
 // nothing of the person it broke off in.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,11 @@ struct DamagedFile {
     Damage damage;
     int nLine;
 };
+
+// Without it GoogleTest prints the parameter's raw bytes, padding included.
+void PrintTo(const DamagedFile& file, std::ostream* os) {
+    *os << file.pszWhat;
+}
 
 const DamagedFile kDamagedFiles[] = {
     {"vCardWithoutEnd",

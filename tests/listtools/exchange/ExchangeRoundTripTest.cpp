@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "data/CPersonRecord.h"
@@ -20,6 +21,11 @@ struct Route {
     const char* pszName;
     PeopleImport::Format format;
 };
+
+// Without it GoogleTest prints the parameter's raw bytes, padding included.
+void PrintTo(const Route& route, std::ostream* os) {
+    *os << route.pszName;
+}
 
 class ExchangeRoundTripTest : public ZokelViewFixture, public ::testing::WithParamInterface<Route> {
   protected:

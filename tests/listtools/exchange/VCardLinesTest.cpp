@@ -2,6 +2,7 @@
 // line breaks, and parameters in quotes that hold colons, semicolons and words of their own.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,11 @@ struct LinesCase {
     std::string lines;  // between BEGIN:VCARD and END:VCARD
     PersonFields person;
 };
+
+// Without it GoogleTest prints the parameter's raw bytes, padding included.
+void PrintTo(const LinesCase& lines, std::ostream* os) {
+    *os << lines.pszWhat;
+}
 
 const LinesCase kCases[] = {
     {"foldAfterAnEqualsSignOfPlainText",

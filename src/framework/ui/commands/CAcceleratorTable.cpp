@@ -1,7 +1,7 @@
 #include "framework/ui/commands/CAcceleratorTable.h"
 
-#include "framework/ui/windows/CWnd.h"
 #include "framework/ui/toolkit.h"
+#include "framework/ui/windows/CWnd.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <deque>
 
 #include "framework/ui/docview/CWinApp.h"
-#include "framework/ui/windows/CWnd.h"
 #include "framework/ui/toolkit.h"
+#include "framework/ui/windows/CWnd.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "framework/base/CodePage.h"
-#include "framework/ui/commands/CCmdUI.h"
-#include "framework/ui/windows/CMenu.h"
-#include "framework/ui/desktop/CSettingsStore.h"
 #include "framework/base/PathName.h"
+#include "framework/ui/commands/CCmdUI.h"
+#include "framework/ui/desktop/CSettingsStore.h"
+#include "framework/ui/windows/CMenu.h"
 
 namespace {
 

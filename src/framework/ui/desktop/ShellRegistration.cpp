@@ -14,12 +14,12 @@
 
 #include "framework/base/CFile.h"
 #include "framework/base/CFileException.h"
+#include "framework/base/CSafeSaveFile.h"
 #include "framework/base/CodePage.h"
 #include "framework/base/FileSystem.h"
-#include "framework/base/CSafeSaveFile.h"
+#include "framework/base/PathName.h"
 #include "framework/ui/desktop/DesktopEntryText.h"
 #include "framework/ui/desktop/MimeGlobs.h"
-#include "framework/base/PathName.h"
 #include "framework/ui/desktop/PngEncoder.h"
 #include "framework/ui/resources/Resources.h"
 

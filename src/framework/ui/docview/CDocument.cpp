@@ -8,16 +8,16 @@
 #include "framework/base/CFile.h"
 #include "framework/base/CFileException.h"
 #include "framework/base/CMemoryException.h"
-#include "framework/base/CodePage.h"
-#include "framework/base/StringTable.h"
-#include "framework/ui/windows/AfxMessageBox.h"
-#include "framework/ui/docview/CDocTemplate.h"
-#include "framework/ui/windows/CFrameWnd.h"
 #include "framework/base/CSafeSaveFile.h"
+#include "framework/base/CodePage.h"
+#include "framework/base/PathName.h"
+#include "framework/base/StringTable.h"
+#include "framework/ui/commands/CommandIds.h"
+#include "framework/ui/docview/CDocTemplate.h"
 #include "framework/ui/docview/CView.h"
 #include "framework/ui/docview/CWinApp.h"
-#include "framework/ui/commands/CommandIds.h"
-#include "framework/base/PathName.h"
+#include "framework/ui/windows/AfxMessageBox.h"
+#include "framework/ui/windows/CFrameWnd.h"
 
 namespace {
 

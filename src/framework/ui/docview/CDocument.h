@@ -4,9 +4,9 @@
 
 #include "framework/base/CObject.h"
 #include "framework/base/CString.h"
+#include "framework/base/FileState.h"
 #include "framework/base/types.h"
 #include "framework/ui/commands/CCmdTarget.h"
-#include "framework/base/FileState.h"
 
 class CArchive;
 class CDocTemplate;

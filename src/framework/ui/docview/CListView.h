@@ -4,8 +4,8 @@
 // so its style carries the layout and its clicks change the list's selection and notify its
 // parent (which reflects them to the view's map).
 #include "framework/base/types.h"
-#include "framework/ui/list/CListCtrl.h"
 #include "framework/ui/docview/CView.h"
+#include "framework/ui/list/CListCtrl.h"
 
 class CListView : public CView {
   public:

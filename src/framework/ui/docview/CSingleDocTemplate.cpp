@@ -1,10 +1,10 @@
 #include "framework/ui/docview/CSingleDocTemplate.h"
 
 #include "framework/base/StringTable.h"
-#include "framework/ui/windows/AfxMessageBox.h"
 #include "framework/ui/docview/CDocument.h"
-#include "framework/ui/windows/CFrameWnd.h"
 #include "framework/ui/docview/CWinApp.h"
+#include "framework/ui/windows/AfxMessageBox.h"
+#include "framework/ui/windows/CFrameWnd.h"
 
 CSingleDocTemplate::CSingleDocTemplate(UINT nIDResource, DocumentFactory createDocument)
     : CDocTemplate(nIDResource, std::move(createDocument)) {}

@@ -1,9 +1,9 @@
 #include "framework/ui/docview/CView.h"
 
 #include "framework/ui/commands/CCmdUI.h"
+#include "framework/ui/commands/CommandIds.h"
 #include "framework/ui/docview/CCreateContext.h"
 #include "framework/ui/docview/CDocument.h"
-#include "framework/ui/commands/CommandIds.h"
 
 BEGIN_MESSAGE_MAP(CView, CWnd)
 ON_WM_CREATE()

@@ -6,19 +6,19 @@
 #include <utility>
 
 #include "framework/base/FileSystem.h"
+#include "framework/base/PathName.h"
 #include "framework/base/StringTable.h"
-#include "framework/ui/windows/AfxMessageBox.h"
 #include "framework/ui/commands/CCmdUI.h"
-#include "framework/ui/docview/CDocTemplate.h"
-#include "framework/ui/docview/CDocument.h"
-#include "framework/ui/desktop/CRecentFileList.h"
-#include "framework/ui/desktop/CSettingsStore.h"
-#include "framework/ui/windows/CWnd.h"
 #include "framework/ui/commands/CommandIds.h"
 #include "framework/ui/commands/MessagePump.h"
-#include "framework/base/PathName.h"
+#include "framework/ui/desktop/CRecentFileList.h"
+#include "framework/ui/desktop/CSettingsStore.h"
 #include "framework/ui/desktop/ShellRegistration.h"
+#include "framework/ui/docview/CDocTemplate.h"
+#include "framework/ui/docview/CDocument.h"
 #include "framework/ui/toolkit.h"
+#include "framework/ui/windows/AfxMessageBox.h"
+#include "framework/ui/windows/CWnd.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "framework/base/CString.h"
 #include "framework/base/types.h"
 #include "framework/ui/commands/CCmdTarget.h"
-#include "framework/ui/docview/CCommandLineInfo.h"
-#include "framework/ui/windows/CWnd.h"
 #include "framework/ui/commands/Messages.h"
+#include "framework/ui/docview/CCommandLineInfo.h"
 #include "framework/ui/print/PrinterSettings.h"
+#include "framework/ui/windows/CWnd.h"
 
 class CCmdUI;
 class CDocTemplate;

@@ -13,12 +13,12 @@
 
 #include "framework/base/CString.h"
 #include "framework/base/types.h"
-#include "framework/ui/windows/CWnd.h"
-#include "framework/ui/windows/ColorRef.h"
 #include "framework/ui/list/ListChangeQueue.h"
 #include "framework/ui/list/ListControlTypes.h"
 #include "framework/ui/list/ListLayout.h"
 #include "framework/ui/list/ListRowStore.h"
+#include "framework/ui/windows/CWnd.h"
+#include "framework/ui/windows/ColorRef.h"
 
 class CImageList;
 class ListCtrlPeer;

@@ -1,9 +1,9 @@
 #pragma once
 #include "framework/base/CString.h"
 #include "framework/base/types.h"
+#include "framework/ui/commands/Messages.h"
 #include "framework/ui/print/CFont.h"
 #include "framework/ui/print/DrawingSurface.h"
-#include "framework/ui/commands/Messages.h"
 
 // A device context over a toolkit's drawing surface: the selected font, the pen's position,
 // and the device's measures. A new context has the device's default font selected and the

@@ -18,9 +18,9 @@ enum : UINT {
 };
 
 struct MenuItemResource {
-    UINT nID = 0;                 // command; 0 for separators and pop-ups
-    const char* pszText = "";     // UTF-8; "\t" separates the accelerator label
-    UINT nFlags = MF_STRING;      // MF_* of the item's starting state
+    UINT nID = 0;                         // command; 0 for separators and pop-ups
+    const char* pszText = "";             // UTF-8; "\t" separates the accelerator label
+    UINT nFlags = MF_STRING;              // MF_* of the item's starting state
     std::vector<MenuItemResource> items;  // the pop-up's items when nFlags has MF_POPUP
 };
 
@@ -61,7 +61,7 @@ struct IconResource {
 
 struct ToolBarResource {
     UINT nID;
-    int nButtonWidth;        // image size in pixels
+    int nButtonWidth;  // image size in pixels
     int nButtonHeight;
     std::vector<UINT> items;  // command per button, left to right; 0 is a separator
     UINT nBitmapID;           // the images side by side, in button order
@@ -86,8 +86,8 @@ struct DialogTemplate {
     const char* pszCaption;  // UTF-8
     const char* pszFontFace;
     int nPointSize;
-    int x, y, cx, cy;  // dialog units
-    DWORD dwStyle;     // WS_*, DS_*
+    int x, y, cx, cy;                       // dialog units
+    DWORD dwStyle;                          // WS_*, DS_*
     std::vector<DialogItemTemplate> items;  // template order is Tab order
 };
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "framework/ui/windows/CButton.h"
-#include "framework/ui/windows/CDataExchange.h"
-#include "framework/ui/windows/DialogUnits.h"
 #include "framework/ui/resources/ResourceText.h"
 #include "framework/ui/resources/Resources.h"
 #include "framework/ui/toolkit.h"
+#include "framework/ui/windows/CButton.h"
+#include "framework/ui/windows/CDataExchange.h"
+#include "framework/ui/windows/DialogUnits.h"
 
 namespace {
 

@@ -2,15 +2,15 @@
 
 #include "framework/base/StringTable.h"
 #include "framework/ui/commands/CCmdUI.h"
-#include "framework/ui/windows/CControlBar.h"
+#include "framework/ui/commands/CommandIds.h"
 #include "framework/ui/docview/CCreateContext.h"
 #include "framework/ui/docview/CDocument.h"
-#include "framework/ui/windows/CStatusBar.h"
 #include "framework/ui/docview/CView.h"
 #include "framework/ui/docview/CWinApp.h"
-#include "framework/ui/commands/CommandIds.h"
 #include "framework/ui/resources/Resources.h"
 #include "framework/ui/toolkit.h"
+#include "framework/ui/windows/CControlBar.h"
+#include "framework/ui/windows/CStatusBar.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "framework/ui/windows/CWnd.h"
 #include "framework/ui/resources/ResourceText.h"
 #include "framework/ui/toolkit.h"
+#include "framework/ui/windows/CWnd.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "framework/base/StringTable.h"
 #include "framework/ui/commands/CCmdUI.h"
-#include "framework/ui/windows/CFrameWnd.h"
 #include "framework/ui/toolkit.h"
+#include "framework/ui/windows/CFrameWnd.h"
 
 BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
     return CWnd::CreateEx(0, "msctls_statusbar32", "", dwStyle | WS_CHILD, CRect(0, 0, 0, 0),

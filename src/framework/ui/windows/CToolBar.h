@@ -3,8 +3,8 @@
 
 #include "framework/base/CString.h"
 #include "framework/base/types.h"
-#include "framework/ui/windows/CControlBar.h"
 #include "framework/ui/commands/CommandIds.h"
+#include "framework/ui/windows/CControlBar.h"
 
 struct BitmapResource;
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "framework/ui/commands/CCmdUI.h"
-#include "framework/ui/windows/CFrameWnd.h"
-#include "framework/ui/docview/CWinApp.h"
 #include "framework/ui/commands/MessagePump.h"
+#include "framework/ui/docview/CWinApp.h"
 #include "framework/ui/toolkit.h"
+#include "framework/ui/windows/CFrameWnd.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "framework/ui/resources/ResourceText.h"
+#include "framework/ui/resources/Resources.h"
 #include "framework/ui/windows/CButton.h"
 #include "framework/ui/windows/CEdit.h"
 #include "framework/ui/windows/CStatic.h"
 #include "framework/ui/windows/CWnd.h"
 #include "framework/ui/windows/DialogUnits.h"
-#include "framework/ui/resources/ResourceText.h"
-#include "framework/ui/resources/Resources.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 
 #include "framework/ui/commands/CCmdUI.h"
 #include "framework/ui/docview/CDocument.h"
-#include "framework/ui/windows/CFrameWnd.h"
 #include "framework/ui/docview/CSingleDocTemplate.h"
 #include "framework/ui/docview/CView.h"
 #include "framework/ui/docview/CWinApp.h"
+#include "framework/ui/windows/CFrameWnd.h"
 #include "toolkit/headless/HeadlessToolkit.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/ui/desktop/CSettingsStore.h"
 #include "framework/ui/commands/CommandIds.h"
+#include "framework/ui/desktop/CSettingsStore.h"
 
 namespace {
 

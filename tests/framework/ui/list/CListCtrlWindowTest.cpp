@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/ui/list/CListCtrl.h"
-#include "framework/ui/docview/CListView.h"
-#include "framework/ui/list/ListCtrlPeer.h"
 #include "framework/ui/commands/MessageMap.h"
+#include "framework/ui/docview/CListView.h"
+#include "framework/ui/list/CListCtrl.h"
+#include "framework/ui/list/ListCtrlPeer.h"
 #include "support/LastOf.h"
 #include "support/ListRunsText.h"
 #include "toolkit/headless/HeadlessToolkit.h"

@@ -6,9 +6,9 @@
 
 #include <memory>
 
+#include "framework/ui/docview/CView.h"
 #include "framework/ui/print/CDC.h"
 #include "framework/ui/print/CPrintInfo.h"
-#include "framework/ui/docview/CView.h"
 #include "framework/ui/print/ViewPrintSource.h"
 #include "support/Cp932.h"
 #include "toolkit/headless/HeadlessToolkit.h"

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "framework/ui/print/CDC.h"
-#include "framework/ui/print/CPrintInfo.h"
+#include "framework/ui/commands/CommandIds.h"
 #include "framework/ui/docview/CView.h"
 #include "framework/ui/docview/CWinApp.h"
-#include "framework/ui/commands/CommandIds.h"
+#include "framework/ui/print/CDC.h"
+#include "framework/ui/print/CPrintInfo.h"
 #include "toolkit/headless/HeadlessToolkit.h"
 
 namespace {

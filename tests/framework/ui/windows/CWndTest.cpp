@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/ui/windows/CWnd.h"
 #include "framework/ui/commands/MessagePump.h"
+#include "framework/ui/windows/CWnd.h"
 #include "toolkit/headless/HeadlessPeer.h"
 #include "toolkit/headless/HeadlessToolkit.h"
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "framework/base/CString.h"
+#include "framework/ui/resources/Resources.h"
 #include "framework/ui/windows/CDataExchange.h"
 #include "framework/ui/windows/CDialog.h"
 #include "framework/ui/windows/CEdit.h"
-#include "framework/ui/resources/Resources.h"
 
 // The test templates. Every one has the caption "テスト"; template order is Tab order.
 enum : UINT {
