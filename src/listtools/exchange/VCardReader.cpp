@@ -287,7 +287,8 @@ void VCardReader::AddProperty(const VCardProperty& property) {
         AddAddress(property);
     } else if (property.Is("FN") && m_card.fullName.empty()) {
         m_decoder.Unescape(Text(property), m_card.fullName);
-    } else if (property.Is("N") && m_card.structuredName.empty()) {
+    } else if (property.Is("N") && m_card.structuredName.empty() && m_card.fullName.empty()) {
+        // Once there is a full name, N and ORG are no longer the name: they are not decoded.
         const auto parts = m_decoder.Components(Text(property));
         // Family name, given name; titles and suffixes are no part of the name shown.
         for (size_t i = 0; i < parts.size() && i < 2; ++i) {
@@ -296,7 +297,7 @@ void VCardReader::AddProperty(const VCardProperty& property) {
             }
             m_card.structuredName += parts[i];
         }
-    } else if (property.Is("ORG") && m_card.organisation.empty()) {
+    } else if (property.Is("ORG") && m_card.organisation.empty() && m_card.fullName.empty()) {
         m_card.organisation = m_decoder.Components(Text(property))[0];
     } else if (property.Is("LABEL") && m_card.label.empty()) {
         m_decoder.Unescape(Text(property), m_card.label);
