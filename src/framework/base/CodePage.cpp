@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -71,13 +72,14 @@ class Converter {
     iconv_t m_cd;
 };
 
-// The length of the well-formed UTF-8 sequence at the start of bytes, or 0 when it is not one.
-size_t Utf8SequenceLength(std::string_view bytes) {
+// The length of the well-formed UTF-8 sequence at the start of bytes, or 0 when it is not one;
+// cp is the character it stands for.
+size_t Utf8Sequence(std::string_view bytes, char32_t& cp) {
     const auto byte = [&](size_t i) { return static_cast<unsigned char>(bytes[i]); };
     const unsigned char lead = byte(0);
     size_t nLength = 0;
     char32_t min = 0;
-    char32_t cp = 0;
+    cp = lead;
     if (lead < 0x80) {
         return 1;
     } else if (lead >= 0xC2 && lead <= 0xDF) {
@@ -100,6 +102,11 @@ size_t Utf8SequenceLength(std::string_view bytes) {
     }
     const bool surrogate = cp >= 0xD800 && cp <= 0xDFFF;
     return (cp < min || cp > 0x10FFFF || surrogate) ? 0 : nLength;
+}
+
+size_t Utf8SequenceLength(std::string_view bytes) {
+    char32_t cp = 0;
+    return Utf8Sequence(bytes, cp);
 }
 
 bool IsAscii(std::string_view bytes) {
@@ -189,12 +196,73 @@ CString FromUtf8(std::string_view utf8) {
     return FromUtf8(utf8, unconvertible);
 }
 
+namespace {
+
+// The code page's bytes for every character below U+10000, as the converter gives them, asked
+// once: imports convert millions of texts, and iconv takes them a character at a time anyway.
+class Cp932Table {
+  public:
+    static constexpr std::uint16_t kNone = 0xFFFF;  // no lead byte is 0xFF
+
+    explicit Cp932Table(Converter& converter) : m_codes(0x10000, kNone) {
+        std::string utf8;
+        for (char32_t cp = 0; cp < 0x10000; ++cp) {
+            if (cp >= 0xD800 && cp <= 0xDFFF) {
+                continue;
+            }
+            utf8.clear();
+            AppendUtf8(utf8, cp);
+            bool bLacking = false;
+            const std::string bytes =
+                converter.Convert(utf8, [&](std::string_view rest, std::string&) {
+                    bLacking = true;
+                    return rest.size();
+                });
+            const auto byte = [&](size_t i) { return static_cast<unsigned char>(bytes[i]); };
+            if (!bLacking && bytes.size() == 1) {
+                m_codes[cp] = byte(0);
+            } else if (!bLacking && bytes.size() == 2) {
+                m_codes[cp] = static_cast<std::uint16_t>(byte(0) << 8 | byte(1));
+            }
+        }
+    }
+
+    // The text in the code page, false when a character is not well-formed or not in it.
+    bool Convert(std::string_view utf8, std::string& cp932) const {
+        cp932.clear();
+        while (!utf8.empty()) {
+            char32_t cp = 0;
+            const size_t nLength = Utf8Sequence(utf8, cp);
+            if (nLength == 0 || cp >= 0x10000 || m_codes[cp] == kNone) {
+                return false;
+            }
+            const std::uint16_t code = m_codes[cp];
+            if (code > 0xFF) {
+                cp932 += static_cast<char>(code >> 8);
+            }
+            cp932 += static_cast<char>(code & 0xFF);
+            utf8.remove_prefix(nLength);
+        }
+        return true;
+    }
+
+  private:
+    std::vector<std::uint16_t> m_codes;
+};
+
+}  // namespace
+
 CString FromUtf8(std::string_view utf8, std::string& unconvertible) {
     static Converter converter("CP932", "UTF-8");
     unconvertible.clear();
     // ASCII is the same in both, and imports convert millions of numbers and codes.
     if (IsAscii(utf8)) {
         return CString(utf8);
+    }
+    static const Cp932Table table(converter);
+    static std::string cp932Bytes;
+    if (table.Convert(utf8, cp932Bytes)) {
+        return CString(std::string_view(cp932Bytes));
     }
     // A well-formed character the code page lacks becomes one default character; a byte of
     // broken UTF-8 becomes one too.

@@ -1,6 +1,7 @@
 #include "framework/base/CodePage.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include <string>
 
@@ -73,6 +74,49 @@ TEST(CodePageTest, WhatTheCodePageLacksBecomesTheDefaultCharacter) {
     for (const auto& c : cases) {
         EXPECT_EQ(Hex(CodePage::FromUtf8(c.utf8)), Hex(std::string_view(c.expected))) << c.utf8;
     }
+}
+
+// Every character below U+10000, alone and between others, becomes what iconv makes of it, or
+// the default character when iconv has none for it.
+TEST(CodePageTest, EveryCharacterConvertsAsIconvConvertsIt) {
+    iconv_t cd = iconv_open("CP932", "UTF-8");
+    ASSERT_NE(cd, reinterpret_cast<iconv_t>(-1));
+    const auto iconvOf = [&](std::string utf8, std::string& cp932) {
+        cp932.assign(8, '\0');
+        char* pIn = utf8.data();
+        char* pOut = cp932.data();
+        size_t nIn = utf8.size();
+        size_t nOut = cp932.size();
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        const bool bConverted = iconv(cd, &pIn, &nIn, &pOut, &nOut) != static_cast<size_t>(-1);
+        cp932.resize(cp932.size() - nOut);
+        return bConverted;
+    };
+    std::string expected;
+    std::string lost;
+    for (char32_t cp = 0x80; cp < 0x10000; ++cp) {
+        if (cp >= 0xD800 && cp <= 0xDFFF) {
+            continue;
+        }
+        const std::string utf8 = cp < 0x800
+                                     ? std::string{static_cast<char>(0xC0 | cp >> 6),
+                                                   static_cast<char>(0x80 | (cp & 0x3F))}
+                                     : std::string{static_cast<char>(0xE0 | cp >> 12),
+                                                   static_cast<char>(0x80 | (cp >> 6 & 0x3F)),
+                                                   static_cast<char>(0x80 | (cp & 0x3F))};
+        const bool bInCodePage = iconvOf(utf8, expected);
+        const CString text = CodePage::FromUtf8("a" + utf8 + "\xE5\xB1\xB1", lost);
+        const std::string converted(text.View());
+        if (bInCodePage) {
+            ASSERT_EQ(converted, "a" + expected + "\x8E\x52")
+                << "U+" << std::hex << static_cast<unsigned>(cp);
+            ASSERT_EQ(lost, "");
+        } else {
+            ASSERT_EQ(converted, "a?\x8E\x52") << "U+" << std::hex << static_cast<unsigned>(cp);
+            ASSERT_EQ(lost, utf8);
+        }
+    }
+    iconv_close(cd);
 }
 
 TEST(CodePageTest, NamesWhatBecameTheDefaultCharacterOnceEachInOrder) {
