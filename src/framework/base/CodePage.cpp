@@ -110,18 +110,23 @@ size_t Utf8SequenceLength(std::string_view bytes) {
 }
 
 bool IsAscii(std::string_view bytes) {
-    // Eight bytes at a time: every field of an import and an export is asked.
-    std::uint64_t highs = 0;
+    // Eight bytes at a time, to the first that is not: every field of an import and an export
+    // is asked.
+    constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
     size_t i = 0;
     for (; i + 8 <= bytes.size(); i += 8) {
         std::uint64_t word;
         std::memcpy(&word, bytes.data() + i, sizeof word);
-        highs |= word;
+        if ((word & kHighs) != 0) {
+            return false;
+        }
     }
     for (; i < bytes.size(); ++i) {
-        highs |= static_cast<unsigned char>(bytes[i]);
+        if (static_cast<unsigned char>(bytes[i]) >= 0x80) {
+            return false;
+        }
     }
-    return (highs & 0x8080808080808080ULL) == 0;
+    return true;
 }
 
 void AppendUtf8(std::string& out, char32_t cp) {
