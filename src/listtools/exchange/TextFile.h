@@ -2,7 +2,10 @@
 // What both readers need to know about a file as text: its lines, its byte-order mark and
 // where it stops being text.
 #include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace PeopleImport {
@@ -21,10 +24,28 @@ inline size_t LineBreakLength(std::string_view bytes, size_t pos) {
     return 0;
 }
 
-// The first position from pos on that holds one of the bytes, or the size of text: a plain
-// loop, since the library's find_first_of searches the set once for every byte of the text.
+// The first position from pos on that holds one of the bytes, or the size of text. Sixteen
+// bytes are compared at a time, in the compiler's vector type, since values and lines are
+// searched this way for every byte of a file; the library's find_first_of would search the set
+// once for every byte of the text.
 template <char... Bytes>
 size_t FindFirstOf(std::string_view text, size_t pos) {
+    static_assert(std::endian::native == std::endian::little, "the first hit is the lowest byte");
+    using Bytes16 = char __attribute__((vector_size(16)));
+    while (pos + sizeof(Bytes16) <= text.size()) {
+        Bytes16 bytes;
+        std::memcpy(&bytes, text.data() + pos, sizeof bytes);
+        const auto hits = ((bytes == Bytes) | ...);
+        std::uint64_t words[2];
+        std::memcpy(words, &hits, sizeof words);
+        if (words[0] != 0) {
+            return pos + static_cast<size_t>(std::countr_zero(words[0])) / 8;
+        }
+        if (words[1] != 0) {
+            return pos + 8 + static_cast<size_t>(std::countr_zero(words[1])) / 8;
+        }
+        pos += sizeof(Bytes16);
+    }
     while (pos < text.size() && ((text[pos] != Bytes) && ...)) {
         ++pos;
     }

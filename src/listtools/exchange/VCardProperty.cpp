@@ -137,13 +137,14 @@ bool ParseProperty(std::string_view line, VCardProperty& property) {
     size_t pos = nNameEnd;
     while (line[pos] == ';') {
         const size_t nStart = pos + 1;
+        // Inside quotes only the closing quote ends anything.
         bool bQuoted = false;
-        for (pos = nStart; pos < line.size(); ++pos) {
-            if (line[pos] == '"') {
-                bQuoted = !bQuoted;
-            } else if (!bQuoted && (line[pos] == ';' || line[pos] == ':')) {
+        for (pos = nStart;; ++pos) {
+            pos = bQuoted ? FindFirstOf<'"'>(line, pos) : FindFirstOf<'"', ';', ':'>(line, pos);
+            if (pos == line.size() || line[pos] != '"') {
                 break;
             }
+            bQuoted = !bQuoted;
         }
         if (pos == line.size()) {
             return false;
