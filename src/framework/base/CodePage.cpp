@@ -234,8 +234,16 @@ class Cp932Table {
 
     // The text in the code page, false when a character is not well-formed or not in it.
     bool Convert(std::string_view utf8, std::string& cp932) const {
-        cp932.clear();
+        // No character takes more bytes in the code page than in UTF-8: the bytes are written
+        // into place, and the text cut to what was written.
+        cp932.resize(utf8.size());
+        char* pOut = cp932.data();
         while (!utf8.empty()) {
+            if (static_cast<unsigned char>(utf8.front()) < 0x80) {
+                *pOut++ = utf8.front();
+                utf8.remove_prefix(1);
+                continue;
+            }
             char32_t cp = 0;
             const size_t nLength = Utf8Sequence(utf8, cp);
             if (nLength == 0 || cp >= 0x10000 || m_codes[cp] == kNone) {
@@ -243,11 +251,12 @@ class Cp932Table {
             }
             const std::uint16_t code = m_codes[cp];
             if (code > 0xFF) {
-                cp932 += static_cast<char>(code >> 8);
+                *pOut++ = static_cast<char>(code >> 8);
             }
-            cp932 += static_cast<char>(code & 0xFF);
+            *pOut++ = static_cast<char>(code & 0xFF);
             utf8.remove_prefix(nLength);
         }
+        cp932.resize(static_cast<size_t>(pOut - cp932.data()));
         return true;
     }
 
