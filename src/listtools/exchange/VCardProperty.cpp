@@ -118,11 +118,27 @@ void DecodeQuotedPrintable(std::string_view in, std::string& out) {
     }
 }
 
-}  // namespace
-
-bool VCardProperty::Is(std::string_view upperName) const {
-    return EqualsIgnoringCase(name, upperName);
+// Told once per line, and mostly by the length alone, instead of by each reader's question.
+PropertyKind KindNamed(std::string_view name) {
+    struct Named {
+        std::string_view upper;
+        PropertyKind kind;
+    };
+    static constexpr Named kNamed[] = {
+        {"TEL", PropertyKind::Telephone}, {"ADR", PropertyKind::Address},
+        {"END", PropertyKind::End},       {"ORG", PropertyKind::Organisation},
+        {"N", PropertyKind::Name},        {"FN", PropertyKind::FullName},
+        {"BEGIN", PropertyKind::Begin},   {"LABEL", PropertyKind::Label},
+        {"EMAIL", PropertyKind::Email},   {"VERSION", PropertyKind::Version}};
+    for (const Named& named : kNamed) {
+        if (EqualsIgnoringCase(name, named.upper)) {
+            return named.kind;
+        }
+    }
+    return PropertyKind::Other;
 }
+
+}  // namespace
 
 bool ParseProperty(std::string_view line, VCardProperty& property) {
     property = VCardProperty();
@@ -134,6 +150,7 @@ bool ParseProperty(std::string_view line, VCardProperty& property) {
     if (const size_t nDot = property.name.rfind('.'); nDot != std::string_view::npos) {
         property.name.remove_prefix(nDot + 1);
     }
+    property.kind = KindNamed(property.name);
     size_t pos = nNameEnd;
     while (line[pos] == ';') {
         const size_t nStart = pos + 1;

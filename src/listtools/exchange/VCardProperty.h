@@ -14,16 +14,30 @@ enum class Encoding { None, QuotedPrintable, Base64 };
 // The kinds of telephone number a TYPE names; the rest are of no matter here.
 enum TelType : unsigned { kCell = 1, kVoice = 2, kFax = 4, kPager = 8 };
 
+// The properties a reader takes something from, told apart once per line.
+enum class PropertyKind {
+    Other,
+    Begin,
+    End,
+    Version,
+    FullName,
+    Name,
+    Organisation,
+    Telephone,
+    Address,
+    Label,
+    Email
+};
+
 struct VCardProperty {
-    std::string_view name;   // without its group, as written
+    std::string_view name;  // without its group, as written
+    PropertyKind kind = PropertyKind::Other;
     std::string_view value;  // as written
     unsigned telTypes = 0;
     Charset charset = Charset::Unstated;
     Encoding encoding = Encoding::None;
     bool bUri = false;       // VALUE=uri: a telephone number written as "tel:..."
     std::string_view label;  // the LABEL parameter, quotes removed, still encoded
-
-    bool Is(std::string_view upperName) const;
 };
 
 // Whether text is upper, ignoring the case of ASCII letters in text.

@@ -78,6 +78,12 @@ class VCardReader {
     std::string_view Text(const VCardProperty& property) {
         return m_decoder.Text(property, UnstatedIsUtf8());
     }
+    // The first of a card's properties of a kind gives the text; the rest are not decoded.
+    void UnescapeFirst(const VCardProperty& property, std::string& text) {
+        if (text.empty()) {
+            m_decoder.Unescape(Text(property), text);
+        }
+    }
 
     TextWindow& m_window;
     const std::function<bool()>& m_fileIsUtf8;
@@ -225,8 +231,8 @@ bool VCardReader::Run() {
             continue;
         }
         const bool bProperty = ParseProperty(line, property);
-        const bool bBegin =
-            bProperty && property.Is("BEGIN") && EqualsIgnoringCase(property.value, "VCARD");
+        const bool bBegin = bProperty && property.kind == PropertyKind::Begin &&
+                            EqualsIgnoringCase(property.value, "VCARD");
         if (nBegin == 0) {
             if (!bBegin) {
                 return Stop(Damage::OutsideVCard, nLine);
@@ -254,9 +260,9 @@ bool VCardReader::Run() {
             ParseProperty(line, property);
         }
         bInBase64 = property.encoding == Encoding::Base64;
-        if (property.Is("VERSION")) {
+        if (property.kind == PropertyKind::Version) {
             m_bVersion4 = property.value == "4.0";
-        } else if (property.Is("END")) {
+        } else if (property.kind == PropertyKind::End) {
             FinishCard();
             nBegin = 0;
         } else {
@@ -281,31 +287,45 @@ bool VCardReader::UnstatedIsUtf8() {
 }
 
 void VCardReader::AddProperty(const VCardProperty& property) {
-    if (property.Is("TEL")) {
-        AddTelephone(property);
-    } else if (property.Is("ADR")) {
-        AddAddress(property);
-    } else if (property.Is("FN") && m_card.fullName.empty()) {
-        m_decoder.Unescape(Text(property), m_card.fullName);
-    } else if (property.Is("N") && m_card.structuredName.empty() && m_card.fullName.empty()) {
-        // Once there is a full name, N and ORG are no longer the name: they are not decoded.
-        const auto parts = m_decoder.Components(Text(property));
-        // Family name, given name; titles and suffixes are no part of the name shown.
-        for (size_t i = 0; i < parts.size() && i < 2; ++i) {
-            if (!parts[i].empty() && !m_card.structuredName.empty()) {
-                m_card.structuredName += ' ';
+    switch (property.kind) {
+        case PropertyKind::Telephone:
+            AddTelephone(property);
+            break;
+        case PropertyKind::Address:
+            AddAddress(property);
+            break;
+        case PropertyKind::FullName:
+            UnescapeFirst(property, m_card.fullName);
+            break;
+        case PropertyKind::Name:
+            // Once there is a full name, N and ORG are no longer the name: they are not decoded.
+            if (m_card.structuredName.empty() && m_card.fullName.empty()) {
+                const auto parts = m_decoder.Components(Text(property));
+                // Family name, given name; titles and suffixes are no part of the name shown.
+                for (size_t i = 0; i < parts.size() && i < 2; ++i) {
+                    if (!parts[i].empty() && !m_card.structuredName.empty()) {
+                        m_card.structuredName += ' ';
+                    }
+                    m_card.structuredName += parts[i];
+                }
             }
-            m_card.structuredName += parts[i];
-        }
-    } else if (property.Is("ORG") && m_card.organisation.empty() && m_card.fullName.empty()) {
-        m_card.organisation = m_decoder.Components(Text(property))[0];
-    } else if (property.Is("LABEL") && m_card.label.empty()) {
-        m_decoder.Unescape(Text(property), m_card.label);
-    } else if (property.Is("EMAIL")) {
-        m_decoder.Unescape(Text(property), m_value);
-        if (!Trimmed(m_value).empty()) {
-            m_builder.Drop(ChangeKind::EmailAddress, Trimmed(m_value));
-        }
+            break;
+        case PropertyKind::Organisation:
+            if (m_card.organisation.empty() && m_card.fullName.empty()) {
+                m_card.organisation = m_decoder.Components(Text(property))[0];
+            }
+            break;
+        case PropertyKind::Label:
+            UnescapeFirst(property, m_card.label);
+            break;
+        case PropertyKind::Email:
+            m_decoder.Unescape(Text(property), m_value);
+            if (!Trimmed(m_value).empty()) {
+                m_builder.Drop(ChangeKind::EmailAddress, Trimmed(m_value));
+            }
+            break;
+        default:
+            break;
     }
 }
 
