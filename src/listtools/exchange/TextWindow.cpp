@@ -11,9 +11,12 @@ namespace PeopleImport {
 
 ReadBytes ReadFrom(std::string_view bytes) {
     return [bytes](char* p, size_t n) mutable {
+        // An empty text may have no bytes at all to copy from.
         const size_t nCopied = std::min(n, bytes.size());
-        std::memcpy(p, bytes.data(), nCopied);
-        bytes.remove_prefix(nCopied);
+        if (nCopied > 0) {
+            std::memcpy(p, bytes.data(), nCopied);
+            bytes.remove_prefix(nCopied);
+        }
         return nCopied;
     };
 }
@@ -26,7 +29,10 @@ bool TextWindow::More() {
     if (m_bAtEnd) {
         return false;
     }
-    std::memmove(m_buffer.data(), m_buffer.data() + m_nBegin, m_nEnd - m_nBegin);
+    // Before the first block the buffer has no storage, which memmove may not be given.
+    if (m_nEnd > m_nBegin) {
+        std::memmove(m_buffer.data(), m_buffer.data() + m_nBegin, m_nEnd - m_nBegin);
+    }
     m_nEnd -= m_nBegin;
     m_nBegin = 0;
     if (m_buffer.size() < m_nEnd + m_nBlock) {
