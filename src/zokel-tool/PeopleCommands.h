@@ -5,7 +5,7 @@
 
 // Writes every record of the book IN, in book order, as a vCard file OUT, which is replaced
 // only once the whole book has been read and written. Returns the exit status.
-int ExportVCard(ReportingToolkit& toolkit, const char* pszIn, const char* pszOut,
+int ExportVCard(const ReportingToolkit& toolkit, const char* pszIn, const char* pszOut,
                 VCardVersion version);
 
 // Makes the book OUT of the people of the vCard or CSV file IN, each change on the way one

@@ -19,6 +19,7 @@
 #include "zokel-tool/JsonLines.h"
 #include "zokel-tool/PeopleCommands.h"
 #include "zokel-tool/PostcardsCommand.h"
+#include "zokel-tool/RecordExport.h"
 #include "zokel-tool/ReportingToolkit.h"
 
 namespace {
@@ -77,47 +78,16 @@ OpenedBook OpenBook(const char* path) {
 }
 
 // The list the main window would show for the book, written as the export command writes it,
-// without its questions. Row i of the list shows record i, so the rows come from the records,
-// in a second reading of the book as in Dump; the file is put in place only once that reading
-// is complete, so a damaged book never replaces OUT.
+// without its questions. Row i of the list shows record i, so the rows come from the records.
 int ExportCsv(const ReportingToolkit& toolkit, const char* pszIn, const char* pszOut) {
-    const CString strPath = PathName::MakeFull(CString(pszIn));
-    CZokelDoc doc;
-    int nRecords = 0;
-    doc.m_onRecordRead = [&nRecords](const CPersonRecord&) { ++nRecords; };
-    if (!doc.OnOpenDocument(strPath))
-        return toolkit.Fail();
-    if (nRecords == 0) {
-        std::cerr << CodePage::ToUtf8(AfxResourceText("データ件数が、０件です。")) << '\n';
-        return 1;
-    }
     CString headings[CExportFile::kColumns];
     for (int c = 0; c < CExportFile::kColumns; ++c)
         headings[c] = CZokelView::GetColumnTitle(c);
-    try {
-        CExportFile file(CString(pszOut), headings);
-        // A failed write ends the export; the reading is left to finish, since a failure
-        // thrown into it would be taken for a damaged book.
-        std::optional<CFileException> failure;
-        doc.m_onRecordRead = [&](const CPersonRecord& record) {
-            if (failure)
-                return;
-            try {
-                file.WriteRow(TextsOf(record).data());
-            } catch (const CFileException& e) {
-                failure = e;
-            }
-        };
-        if (!doc.OnOpenDocument(strPath))
-            return toolkit.Fail();
-        if (failure)
-            throw *failure;
-        file.Commit();
-    } catch (const CFileException& e) {
-        std::cerr << CodePage::ToUtf8(e.GetErrorMessage()) << '\n';
-        return 1;
-    }
-    return 0;
+    return ExportRecords<CExportFile>(
+        toolkit, pszIn, [&](auto& file) { file.emplace(CString(pszOut), headings); },
+        [](CExportFile& file, const CPersonRecord& record) {
+            file.WriteRow(TextsOf(record).data());
+        });
 }
 
 // The book goes through the document's own open flow twice: the first reading only checks that
