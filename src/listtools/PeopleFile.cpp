@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <string_view>
 
 #include "data/CPersonArray.h"
 #include "data/CPersonRecord.h"
 #include "framework/base/CFile.h"
 #include "framework/base/CFileException.h"
+#include "listtools/exchange/VCardPieces.h"
 
 namespace PeopleFile {
 
@@ -31,22 +33,29 @@ size_t ReadUpTo(CFile& file, ULONGLONG nLength, char* p, size_t n) {
     return nRead;
 }
 
-// A vCard file is read a block at a time, so that it is never held whole; the question whether
-// all of it is UTF-8 reads it once more from the start, then goes on where it was.
+// A vCard file is read a piece at a time by several threads, so that it is never held whole;
+// the question whether all of it is UTF-8, asked from one of them, reads it once more from the
+// start, then lets the reading go on where it was.
 PeopleImport::Result ReadVCardFile(CFile& file, ULONGLONG nLength,
                                    const PeopleImport::PersonSink& sink) {
     file.Seek(0, CFile::begin);
+    std::mutex fileUse;
     const auto readBlock = [&file, nLength](char* p, size_t n) {
         return ReadUpTo(file, nLength, p, n);
     };
-    const auto fileIsUtf8 = [&file, &readBlock] {
+    const auto readPiece = [&fileUse, &readBlock](char* p, size_t n) {
+        const std::lock_guard<std::mutex> lock(fileUse);
+        return readBlock(p, n);
+    };
+    const auto fileIsUtf8 = [&file, &fileUse, &readBlock] {
+        const std::lock_guard<std::mutex> lock(fileUse);
         const ULONGLONG nPosition = file.GetPosition();
         file.Seek(0, CFile::begin);
         const bool bUtf8 = PeopleImport::IsUtf8Text(readBlock);
         file.Seek(static_cast<LONGLONG>(nPosition), CFile::begin);
         return bUtf8;
     };
-    return PeopleImport::ReadVCard(readBlock, fileIsUtf8, sink);
+    return PeopleImport::ReadVCardInPieces(readPiece, fileIsUtf8, sink);
 }
 
 }  // namespace

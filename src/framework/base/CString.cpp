@@ -15,8 +15,9 @@
 
 namespace {
 
-// Blocks of texts up to this size come from pools, one for each multiple of kBlockStep; the
-// rare longer text gets an allocation of its own.
+// Blocks of texts up to this size come from pools, one for each multiple of kBlockStep and
+// thread (an import makes texts on several threads); the rare longer text gets an allocation
+// of its own.
 constexpr size_t kBlockStep = 8;
 constexpr size_t kLargestPooledBlock = 256;
 
@@ -26,7 +27,7 @@ constexpr std::array<FixedSizePool, sizeof...(nIndex)> MakeBlockPools(
     return {FixedSizePool((nIndex + 1) * kBlockStep, kBlockStep)...};
 }
 
-constinit std::array<FixedSizePool, kLargestPooledBlock / kBlockStep> g_blockPools =
+constinit thread_local std::array<FixedSizePool, kLargestPooledBlock / kBlockStep> g_blockPools =
     MakeBlockPools(std::make_index_sequence<kLargestPooledBlock / kBlockStep>());
 
 // The pool whose blocks hold nBytes (1 to kLargestPooledBlock), the smallest that fits.

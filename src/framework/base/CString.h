@@ -84,9 +84,9 @@ class CString {
     void Format(const char* pszFormat, ...) __attribute__((format(printf, 2, 3)));
 
   private:
-    // A text too long for the inline bytes, in a block from the pool for its size. The program
-    // runs on one user-interface thread, so a plain count is enough. The bytes follow the
-    // header, then a terminating zero.
+    // A text too long for the inline bytes, in a block from the pool for its size. A text is
+    // used by one thread at a time (an import's threads hand theirs on when they are done), so
+    // a plain count is enough. The bytes follow the header, then a terminating zero.
     struct Rep {
         int refs;
         std::uint32_t length;

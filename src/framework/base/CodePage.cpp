@@ -14,7 +14,8 @@ namespace {
 
 constexpr char kReplacementUtf8[] = "\xEF\xBF\xBD";  // U+FFFD
 
-// One converter per direction for the whole run; the user-interface thread is the only user.
+// One converter per direction and thread: an iconv descriptor keeps state between calls, and
+// imports convert on several threads at once.
 class Converter {
   public:
     Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {
@@ -187,7 +188,7 @@ void AppendUtf8Of(std::string_view bytes, std::string& out) {
         out.append(bytes);
         return;
     }
-    static Converter converter("UTF-8", "CP932");
+    thread_local Converter converter("UTF-8", "CP932");
     // A byte that starts no character of the code page is shown as U+FFFD; the next byte may
     // start a good one, so only one byte is passed over.
     converter.ConvertAppending(bytes, out, [](std::string_view, std::string& replaced) {
@@ -267,14 +268,14 @@ class Cp932Table {
 }  // namespace
 
 CString FromUtf8(std::string_view utf8, std::string& unconvertible) {
-    static Converter converter("CP932", "UTF-8");
+    thread_local Converter converter("CP932", "UTF-8");
     unconvertible.clear();
     // ASCII is the same in both, and imports convert millions of numbers and codes.
     if (IsAscii(utf8)) {
         return CString(utf8);
     }
     static const Cp932Table table(converter);
-    static std::string cp932Bytes;
+    thread_local std::string cp932Bytes;
     if (table.Convert(utf8, cp932Bytes)) {
         return CString(std::string_view(cp932Bytes));
     }

@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <cstdint>
+#include <mutex>
 
 namespace {
 
@@ -14,7 +15,8 @@ constexpr std::size_t kRunBytes = std::size_t{64} << 10;
 static_assert(kSlabBytes % kRunBytes == 0);
 static_assert(FixedSizePool::kLargestBlock <= kRunBytes);
 
-// The slab that runs are being cut from, shared by every pool.
+// The slab that runs are being cut from, shared by every pool of every thread.
+std::mutex g_slabUse;
 char* g_pSlabNext = nullptr;
 char* g_pSlabEnd = nullptr;
 
@@ -37,6 +39,7 @@ char* MapSlab() {
 }
 
 char* TakeRun() {
+    const std::lock_guard<std::mutex> lock(g_slabUse);
     if (g_pSlabNext == g_pSlabEnd) {
         g_pSlabNext = MapSlab();
         g_pSlabEnd = g_pSlabNext + kSlabBytes;

@@ -3,8 +3,9 @@
 // block carries no header, and taking or returning one is a few instructions. Blocks are cut
 // from 64 KB runs of 2 MB slabs that the system may back with huge pages, so a million records
 // cost about a hundred page faults instead of tens of thousands. A returned block is kept for
-// the next one; the memory is never given back to the system. One thread only, like the rest
-// of the program.
+// the next one; the memory is never given back to the system. A pool belongs to one thread;
+// since no memory is ever given back, a block may be returned to another thread's pool of the
+// same size, and what is left of the runs of a thread that ends is lost.
 //
 // Under AddressSanitizer each block is an allocation of its own, so that the sanitizer still
 // finds a block used after it was returned.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ByteHelpers.h"
@@ -60,6 +61,48 @@ TEST(CStringTest, ManyTextsOfEveryLengthKeepTheirOwnBytes) {
     for (size_t i = 0; i < texts.size(); ++i) {
         ASSERT_EQ(texts[i].View(), expected[i]) << "text " << i;
         ASSERT_EQ(texts[i].GetString()[texts[i].GetLength()], '\0') << "text " << i;
+    }
+}
+
+// An import makes texts on several threads at once and hands them to the user-interface
+// thread, which changes and frees them: no thread's blocks may be given to another meanwhile.
+TEST(CStringTest, TextsMadeOnSeveralThreadsAtOnceKeepTheirBytesOnTheThreadTheyGoTo) {
+    constexpr size_t kThreads = 4;
+    constexpr size_t kTexts = 20000;
+    const auto bytesOf = [](size_t nThread, size_t i) {
+        return std::string(16 + (i * 7 + nThread) % 200, static_cast<char>('a' + nThread));
+    };
+    std::vector<std::vector<CString>> made(kThreads);
+    std::vector<std::thread> threads;
+    for (size_t nThread = 0; nThread < kThreads; ++nThread) {
+        threads.emplace_back([&, nThread] {
+            std::vector<CString> scratch;
+            for (size_t i = 0; i < kTexts; ++i) {
+                made[nThread].emplace_back(bytesOf(nThread, i));
+                scratch.emplace_back(bytesOf(nThread, i + 1));  // freed here, for reuse
+                if (scratch.size() > 100) {
+                    scratch.clear();
+                }
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    for (size_t nThread = 0; nThread < kThreads; ++nThread) {
+        for (size_t i = 0; i < kTexts; ++i) {
+            ASSERT_EQ(made[nThread][i].View(), bytesOf(nThread, i)) << nThread << ": " << i;
+        }
+    }
+    // Freed on this thread, the blocks serve this thread's next texts.
+    made.resize(1);
+    std::vector<CString> again;
+    for (size_t i = 0; i < kTexts; ++i) {
+        again.emplace_back(bytesOf(0, i + 2));
+    }
+    for (size_t i = 0; i < kTexts; ++i) {
+        ASSERT_EQ(made[0][i].View(), bytesOf(0, i));
+        ASSERT_EQ(again[i].View(), bytesOf(0, i + 2));
     }
 }
 

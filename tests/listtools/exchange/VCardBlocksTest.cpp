@@ -1,6 +1,7 @@
-// A vCard file read a block at a time gives exactly what it gives read at once, wherever the
-// blocks end: inside a CR LF, before a folded line, in a quoted-printable soft line break, in
-// the byte-order mark, in a character whose bytes decide whether the file is UTF-8.
+// A vCard file read a block at a time, or cut into pieces read by several threads, gives
+// exactly what it gives read at once, wherever the blocks and pieces end: inside a CR LF,
+// before a folded line, in a quoted-printable soft line break, in the byte-order mark, in a
+// character whose bytes decide whether the file is UTF-8, before or after damage.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "listtools/exchange/ImportChangeText.h"
 #include "listtools/exchange/PeopleImport.h"
 #include "listtools/exchange/TextWindow.h"
+#include "listtools/exchange/VCardPieces.h"
 #include "support/TempFolder.h"
 #include "support/WholeFile.h"
 
@@ -47,6 +49,12 @@ Outcome ReadInBlocks(const std::string& bytes, size_t nBlock) {
         PeopleImport::ReadVCard(PeopleImport::ReadFrom(bytes), fileIsUtf8, {}, nBlock));
 }
 
+Outcome ReadInPieces(const std::string& bytes, size_t nPiece, unsigned nThreads) {
+    const auto fileIsUtf8 = [&] { return PeopleImport::IsUtf8Text(PeopleImport::ReadFrom(bytes)); };
+    return OutcomeOf(PeopleImport::ReadVCardInPieces(PeopleImport::ReadFrom(bytes), fileIsUtf8, {},
+                                                     nPiece, nThreads));
+}
+
 const std::string kAnn = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ann\r\nTEL:1\r\nEND:VCARD\r\n";
 
 // Files whose lines end and go on in every way a reader must not lose at a block's end.
@@ -67,6 +75,14 @@ const std::vector<std::string> kTrickyFiles = {
     kAnn + "\r\x00"s,
     kAnn + "BEGIN:VCARD\r\nFN:Cid\r\n",
     kAnn + "hello\r\n" + kAnn,
+    // Card ends that are no place to cut: the END is a quoted-printable soft break's next line,
+    // is followed by a folded line or a byte-order mark, or is no line's start.
+    kAnn + "BEGIN:VCARD\r\nNOTE;ENCODING=QUOTED-PRINTABLE:a=\r\nEND:VCARD\r\n" + kAnn,
+    kAnn + "END:VCARD\r\n x\r\n" + kAnn,
+    kAnn + "\xEF\xBB\xBF" + kAnn,
+    "BEGIN:VCARD\r\nFN:x END:VCARD\r\n" + kAnn,
+    // Blank lines between cards, and a lowercase end.
+    kAnn + "\r\n\r\n" + kAnn + "begin:vcard\r\nfn:Dan\r\nend:vcard\r\n" + kAnn,
 };
 
 std::vector<std::string> FilesToRead() {
@@ -90,14 +106,59 @@ TEST(VCardBlocksTest, EveryBlockSizeGivesWhatTheWholeFileGives) {
     }
 }
 
-// A file of many blocks read from the disk: for the version that needs it, whether the file
-// is UTF-8 is found by reading it once more, and the reading goes on where it was.
-TEST(VCardBlocksTest, AFileOfManyBlocksGivesTheBookItsBytesGive) {
+TEST(VCardBlocksTest, EveryPieceSizeAndNumberOfThreadsGivesWhatTheWholeFileGives) {
+    for (const std::string& file : FilesToRead()) {
+        SCOPED_TRACE(file.substr(0, 200));
+        const Outcome whole = OutcomeOf(PeopleImport::ReadVCard(file));
+        for (size_t nPiece = 1; nPiece <= 70; ++nPiece) {
+            ASSERT_EQ(ReadInPieces(file, nPiece, 1 + nPiece % 3), whole) << "pieces of " << nPiece;
+        }
+        ASSERT_EQ(ReadInPieces(file, PeopleImport::kPieceBytes, 0), whole);
+    }
+}
+
+// Where a file may be cut: after the break of an END line that nothing joins to its
+// neighbours, and only once the next line has begun.
+TEST(VCardBlocksTest, AFileIsCutOnlyWhereACardEndsForGood) {
+    struct Case {
+        std::string text;
+        size_t nFrom;
+        size_t nCut;
+    };
+    const std::string kEnds = "FN:a\r\nEND:VCARD\r\n";  // 17 bytes
+    const Case cases[] = {
+        {kEnds + "BEGIN", 0, 17},
+        {"FN:a\nEND:VCARD\nB", 0, 15},
+        {kEnds + "B" + kEnds + "B", 0, 35},
+        {kEnds + "B" + kEnds + "B", 24, 35},
+        {kEnds + "B" + kEnds + "B", 25, 0},  // the second end begins before nFrom
+        {kEnds, 0, 0},                       // the next line has not begun
+        {"FN:a\r\nEND:VCARD\r", 0, 0},       // a CR LF may be coming
+        {"FN:a\r\nEND:VCARD", 0, 0},
+        {kEnds + " folded", 0, 0},
+        {kEnds + "\tfolded", 0, 0},
+        {kEnds + "\xEF\xBB\xBF", 0, 0},
+        {"NOTE;ENCODING=QUOTED-PRINTABLE:a=\r\nEND:VCARD\r\nB", 0, 0},
+        {"NOTE;ENCODING=QUOTED-PRINTABLE:a=\nEND:VCARD\nB", 0, 0},
+        {"FN:a END:VCARD\r\nB", 0, 0},
+        {"FN:a\r\nEND:VCARDS\r\nB", 0, 0},
+        {"END:VCARD\r\nB", 0, 11},
+        {kEnds + "B" + "FN:b=\r\nEND:VCARD\r\nB", 0, 17},  // the last end is joined
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PeopleImport::LastCardEnd(c.text, c.nFrom), c.nCut) << c.text;
+    }
+}
+
+// A file of many pieces read from the disk by several threads: for the version that needs it,
+// whether the file is UTF-8 is found by reading it once more from one of them, and the reading
+// goes on where it was.
+TEST(VCardBlocksTest, AFileOfManyPiecesGivesTheBookItsBytesGive) {
     const TempFolder folder;
-    const People people = RealisticBook(4000);
+    const People people = RealisticBook(30000);
     for (const VCardVersion version : {VCardVersion::V4_0, VCardVersion::V3_0}) {
         const std::string bytes = VCardsOf(people, version);
-        ASSERT_GT(bytes.size(), 3 * PeopleImport::kBlockBytes);
+        ASSERT_GT(bytes.size(), 3 * PeopleImport::kPieceBytes);
         const CString strPath = folder.PathOf("book.vcf");
         WriteFileBytes(strPath, std::vector<BYTE>(bytes.begin(), bytes.end()));
         CPersonArray records;
