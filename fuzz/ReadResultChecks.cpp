@@ -39,3 +39,15 @@ void CheckReadResult(std::string_view bytes, const PeopleImport::Result& result)
     Require((result.damage == PeopleImport::Damage::None) == (result.nLine == 0));
     Require(result.nLine >= 0 && result.nLine <= nLines);
 }
+
+bool SameResult(const PeopleImport::Result& a, const PeopleImport::Result& b) {
+    const auto sameChange = [](const PeopleImport::Change& x, const PeopleImport::Change& y) {
+        return x.nRecord == y.nRecord && x.strName == y.strName && x.kind == y.kind &&
+               x.field == y.field && x.detail == y.detail && x.nBytes == y.nBytes &&
+               x.nColumn == y.nColumn;
+    };
+    return a.format == b.format && a.people == b.people && a.nPeople == b.nPeople &&
+           std::equal(a.changes.begin(), a.changes.end(), b.changes.begin(), b.changes.end(),
+                      sameChange) &&
+           a.damage == b.damage && a.nLine == b.nLine;
+}

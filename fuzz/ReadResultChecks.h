@@ -8,3 +8,6 @@
 
 // Aborts when the result breaks one of these.
 void CheckReadResult(std::string_view bytes, const PeopleImport::Result& result);
+
+// Whether two readings gave the same people, changes and damage.
+bool SameResult(const PeopleImport::Result& a, const PeopleImport::Result& b);

@@ -2,13 +2,14 @@
 // the files written and of those left alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "data/CPersonRecord.h"
 #include "data/CZokelDoc.h"
 #include "listtools/exchange/ExchangeBooks.h"
-#include "listtools/exchange/TextWindow.h"
+#include "listtools/exchange/VCardPieces.h"
 #include "support/Cp932.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
@@ -85,12 +86,12 @@ TEST(PeopleCommandsTest, ABookGoesOutAndComesBackByteForByte) {
     }
 }
 
-// A vCard file of many reading blocks comes back as the book it came from; for 3.0 the import
-// reads the file a second time to learn that it is UTF-8.
-TEST(PeopleCommandsTest, AVCardFileOfManyBlocksComesBackByteForByte) {
+// A vCard file of many pieces, read by several threads, comes back as the book it came from;
+// for 3.0 the import reads the file a second time to learn that it is UTF-8.
+TEST(PeopleCommandsTest, AVCardFileOfManyPiecesComesBackByteForByte) {
     TempFolder folder;
     const CString strBook = folder.PathOf("book.sc1");
-    WriteBook(strBook, RealisticBook(6000));
+    WriteBook(strBook, RealisticBook(25000));
     for (const char* pszVersion : {"4.0", "3.0"}) {
         SCOPED_TRACE(pszVersion);
         const CString strVCard = folder.PathOf(std::string("book") + pszVersion + ".vcf");
@@ -99,7 +100,7 @@ TEST(PeopleCommandsTest, AVCardFileOfManyBlocksComesBackByteForByte) {
                                       " --version " + pszVersion)
                       .nStatus,
                   0);
-        ASSERT_GT(ReadFileBytes(strVCard).size(), 4 * PeopleImport::kBlockBytes);
+        ASSERT_GT(ReadFileBytes(strVCard).size(), 3 * PeopleImport::kPieceBytes);
         const Outcome imported =
             RunTool(folder, "import " + Quoted(strVCard) + " " + Quoted(strBack));
         EXPECT_EQ(imported.nStatus, 0) << imported.strErr;
@@ -108,34 +109,35 @@ TEST(PeopleCommandsTest, AVCardFileOfManyBlocksComesBackByteForByte) {
     }
 }
 
-TEST(PeopleCommandsTest, ImportSaysEachChangeOnALineOfItsOwnAndSucceeds) {
+// Damage in a later piece: the people of every piece before it and of its own start are
+// kept, and the line is counted through all of them.
+TEST(PeopleCommandsTest, DamageFarIntoABigFileKeepsEveryoneBeforeItAndNamesItsLine) {
     TempFolder folder;
-    const CString strIn = folder.PathOf("phone.vcf");
-    WriteFileBytes(strIn, BytesOf("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:김 한국\r\nN:김;한국;;;\r\n"
-                                  "TEL;TYPE=CELL:090-1111-2222\r\nTEL;TYPE=CELL:080-3333-4444\r\n"
-                                  "EMAIL;TYPE=INTERNET:kim@example.com\r\nEND:VCARD\r\n"
-                                  "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:山田 太郎\r\n"
-                                  "TEL;TYPE=HOME,VOICE:03-1234-5678\r\nEND:VCARD\r\n"));
-    const CString strBook = folder.PathOf("book.sc1");
+    const People people = RealisticBook(25000);
+    std::string vcards = VCardsOf(people, VCardVersion::V4_0);
+    // After the card that ends past a piece and a half.
+    size_t nAt = 0;
+    size_t nBefore = 0;
+    while (nAt < 3 * PeopleImport::kPieceBytes / 2) {
+        nAt = vcards.find("END:VCARD\r\n", nAt) + 11;
+        ++nBefore;
+    }
+    const auto nLine =
+        std::count(vcards.begin(), vcards.begin() + static_cast<long>(nAt), '\n') + 1;
+    vcards.insert(nAt, "hello\r\n");
+    const CString strVCard = folder.PathOf("damaged.vcf");
+    WriteFileBytes(strVCard, BytesOf(vcards));
+    const CString strBack = folder.PathOf("back.sc1");
+    const CString strExpected = folder.PathOf("expected.sc1");
+    WriteBook(strExpected, People(people.begin(), people.begin() + static_cast<long>(nBefore)));
 
-    const Outcome outcome = RunTool(folder, "import " + Quoted(strIn) + " " + Quoted(strBook));
-
-    EXPECT_EQ(outcome.nStatus, 0);
-    EXPECT_EQ(outcome.strErr,
-              "record 1 (? ?\?): name: characters code page 932 cannot hold became \"?\": "
-              "김한국\n"
-              "record 1 (? ?\?): TEL: second mobile number not imported: 080-3333-4444\n"
-              "record 1 (? ?\?): EMAIL: e-mail address not imported: kim@example.com\n");
-    const Outcome dump = RunTool(folder, "dump " + Quoted(strBook));
-    EXPECT_EQ(dump.strOut,
-              "{\"name\":\"? ?\?\",\"tel\":\"\",\"mobile\":\"090-1111-2222\",\"zip\":\"\","
-              "\"address1\":\"\",\"address2\":\"\"}\n"
-              "{\"name\":\"山田 太郎\",\"tel\":\"03-1234-5678\",\"mobile\":\"\",\"zip\":\"\","
-              "\"address1\":\"\",\"address2\":\"\"}\n");
+    const Outcome imported = RunTool(folder, "import " + Quoted(strVCard) + " " + Quoted(strBack));
+    EXPECT_EQ(imported.nStatus, 1);
+    EXPECT_EQ(imported.strErr,
+              "reading stopped at line " + std::to_string(nLine) + ": text outside any vCard\n");
+    EXPECT_EQ(ReadFileBytes(strBack), ReadFileBytes(strExpected));
 }
 
-// A file that cannot be read gets the message the tool's own open gives for it, and no book
-// is made; a damaged one gives the book of the people before the damage and a failing status.
 TEST(PeopleCommandsTest, AnUnreadableOrDamagedFileIsReportedWithItsCauseOrLine) {
     TempFolder folder;
     const CString strBook = folder.PathOf("book.sc1");

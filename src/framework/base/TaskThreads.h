@@ -1,7 +1,8 @@
 #pragma once
 // A few threads that run tasks in the order they are given, as many at a time as there are
 // threads. Each task's result, or what it threw, comes back through its future. The threads
-// live as long as the object; it ends once every task given has run.
+// live as long as the object; it ends once every task given has run. Without threads, a task
+// runs on the thread that asks its future for the result.
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -33,6 +34,9 @@ class TaskThreads {
 
     template <typename Task>
     std::future<Result> Run(Task&& task) {
+        if (m_threads.empty()) {
+            return std::async(std::launch::deferred, std::forward<Task>(task));
+        }
         std::packaged_task<Result()> packaged(std::forward<Task>(task));
         std::future<Result> result = packaged.get_future();
         {

@@ -175,8 +175,9 @@ Result ReadVCardInPieces(const ReadBytes& read, const std::function<bool()>& fil
         return bFileIsUtf8;
     };
     const unsigned nReaders = ThreadsToUse(nThreads);
-    // After what the readings use, so that every reading has ended before it goes.
-    TaskThreads<PieceResult> readers(nReaders);
+    // After what the readings use, so that every reading has ended before it goes. A single
+    // reader is this thread.
+    TaskThreads<PieceResult> readers(nReaders > 1 ? nReaders : 0);
     std::deque<std::future<PieceResult>> readings;
     PieceBuffer buffer(std::max<size_t>(nPiece, 1));
     bool bMore = true;
@@ -195,7 +196,9 @@ Result ReadVCardInPieces(const ReadBytes& read, const std::function<bool()>& fil
         readings.push_back(readers.Run([nCut, &askOnce, pBytes = buffer.Take(nCut)]() {
             const std::string_view piece(pBytes.get(), nCut);
             PieceResult result;
-            result.result = ReadVCard(ReadFrom(piece), askOnce, {});
+            // A small piece is read in one block no bigger than itself.
+            result.result =
+                ReadVCard(ReadFrom(piece), askOnce, {}, std::min(piece.size() + 1, kBlockBytes));
             result.nLines = LineBreaksIn(piece);
             return result;
         }));

@@ -16,7 +16,7 @@ inline constexpr size_t kPieceBytes = size_t{1} << 21;
 
 // As ReadVCard; fileIsUtf8 is asked once at most, from any of the threads. The sink is given
 // the people on the calling thread. nThreads 0 reads with as many threads as the processor
-// runs at once, up to eight.
+// runs at once, up to eight; 1 reads every piece on the calling thread.
 Result ReadVCardInPieces(const ReadBytes& read, const std::function<bool()>& fileIsUtf8,
                          const PersonSink& sink, size_t nPiece = kPieceBytes,
                          unsigned nThreads = 0);
