@@ -49,5 +49,5 @@ bool SameResult(const PeopleImport::Result& a, const PeopleImport::Result& b) {
     return a.format == b.format && a.people == b.people && a.nPeople == b.nPeople &&
            std::equal(a.changes.begin(), a.changes.end(), b.changes.begin(), b.changes.end(),
                       sameChange) &&
-           a.damage == b.damage && a.nLine == b.nLine;
+           a.damage == b.damage && a.nLine == b.nLine && a.nLinesRead == b.nLinesRead;
 }

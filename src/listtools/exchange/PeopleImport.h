@@ -81,6 +81,8 @@ struct Result {
     // None and 0 when the whole file was read.
     Damage damage = Damage::None;
     int nLine = 0;
+    // The lines a vCard file's reading went through, to its end or to the damage.
+    int nLinesRead = 0;
 };
 
 // Takes each person as it is read, in file order, instead of Result::people: a big file's

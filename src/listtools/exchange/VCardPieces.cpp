@@ -41,17 +41,6 @@ bool IsCut(std::string_view text, size_t nEnd) {
     return next != ' ' && next != '\t' && next != '\xEF' && !LineBeforeEndsInEquals(text, nEnd);
 }
 
-// The line breaks in text, as a reader counts lines: CR LF, a lone CR and a lone LF each one.
-int LineBreaksIn(std::string_view text) {
-    int nBreaks = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) {
-            ++nBreaks;
-        }
-    }
-    return nBreaks;
-}
-
 // Bytes read from the file and not yet handed on.
 class PieceBuffer {
   public:
@@ -97,11 +86,6 @@ class PieceBuffer {
     size_t m_nFilled = 0;
 };
 
-struct PieceResult {
-    Result result;
-    int nLines = 0;
-};
-
 // The pieces' results in file order, up to the first damage.
 class PieceJoiner {
   public:
@@ -109,11 +93,11 @@ class PieceJoiner {
 
     bool Damaged() const { return m_total.damage != Damage::None; }
 
-    void Add(PieceResult&& piece) {
+    // A piece ends with a line break: the lines of those before it count those it read.
+    void Add(Result&& result) {
         if (Damaged()) {
             return;  // read on only because it was already under way
         }
-        Result& result = piece.result;
         for (Change& change : result.changes) {
             change.nRecord += static_cast<int>(m_total.nPeople);
             m_total.changes.push_back(std::move(change));
@@ -128,15 +112,14 @@ class PieceJoiner {
         m_total.nPeople += result.nPeople;
         if (result.damage != Damage::None) {
             m_total.damage = result.damage;
-            m_total.nLine = result.nLine + m_nLinesBefore;
+            m_total.nLine = result.nLine + m_total.nLinesRead;
         }
-        m_nLinesBefore += piece.nLines;
+        m_total.nLinesRead += result.nLinesRead;
     }
 
   private:
     Result& m_total;
     const PersonSink& m_sink;
-    int m_nLinesBefore = 0;
 };
 
 unsigned ThreadsToUse(unsigned nThreads) {
@@ -177,8 +160,8 @@ Result ReadVCardInPieces(const ReadBytes& read, const std::function<bool()>& fil
     const unsigned nReaders = ThreadsToUse(nThreads);
     // After what the readings use, so that every reading has ended before it goes. A single
     // reader is this thread.
-    TaskThreads<PieceResult> readers(nReaders > 1 ? nReaders : 0);
-    std::deque<std::future<PieceResult>> readings;
+    TaskThreads<Result> readers(nReaders > 1 ? nReaders : 0);
+    std::deque<std::future<Result>> readings;
     PieceBuffer buffer(std::max<size_t>(nPiece, 1));
     bool bMore = true;
     size_t nSearched = 0;
@@ -195,19 +178,15 @@ Result ReadVCardInPieces(const ReadBytes& read, const std::function<bool()>& fil
         nSearched = 0;
         readings.push_back(readers.Run([nCut, &askOnce, pBytes = buffer.Take(nCut)]() {
             const std::string_view piece(pBytes.get(), nCut);
-            PieceResult result;
             // A small piece is read in one block no bigger than itself.
-            result.result =
-                ReadVCard(ReadFrom(piece), askOnce, {}, std::min(piece.size() + 1, kBlockBytes));
-            result.nLines = LineBreaksIn(piece);
-            return result;
+            return ReadVCard(ReadFrom(piece), askOnce, {}, std::min(piece.size() + 1, kBlockBytes));
         }));
         while (readings.size() > nReaders) {
             joiner.Add(readings.front().get());
             readings.pop_front();
         }
     }
-    for (std::future<PieceResult>& reading : readings) {
+    for (std::future<Result>& reading : readings) {
         joiner.Add(reading.get());
     }
     return total;

@@ -53,6 +53,7 @@ class VCardReader {
 
     // Reads every vCard; false at damage, which it notes in the result.
     bool Run();
+    int LinesRead() const { return m_nNextLine - 1; }
 
   private:
     // Whether the byte at pos has been read, or the text ends before it.
@@ -403,7 +404,9 @@ Result ReadVCard(const ReadBytes& read, const std::function<bool()>& fileIsUtf8,
     Result result;
     result.format = Format::VCard;
     TextWindow window(read, nBlock);
-    VCardReader(window, fileIsUtf8, result, sink).Run();
+    VCardReader reader(window, fileIsUtf8, result, sink);
+    reader.Run();
+    result.nLinesRead = reader.LinesRead();
     return result;
 }
 
