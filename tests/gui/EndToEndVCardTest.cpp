@@ -4,7 +4,8 @@
 // GTK's open dialog, with a phone's card whose e-mail address the book cannot keep. The vCard
 // file must be the writer's bytes and read as the same people by another vCard reader; the
 // second book, once saved, must hold its own people and then the imported ones. A picture of
-// the screen after each step goes to build/artifacts/end-to-end-vcard.
+// the screen after each step goes to build/artifacts/end-to-end-vcard. A phone's whole book,
+// too big to be read in one piece, comes in the same way.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -56,14 +57,36 @@ std::string ReadText(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::string ExpectedVCards() {
-    VCardWriter writer(VCardVersion::V4_0);
+// As many people as a phone that has kept every contact for years: the file is read in
+// several pieces at once.
+std::vector<Fields> BigPhoneBook() {
+    const char* const kFamilies[] = {"佐藤", "鈴木", "高橋", "田中", "伊藤", "渡辺", "山本"};
+    const char* const kGivens[] = {"翔太", "美咲", "健", "陽菜", "大輔", "さくら"};
+    const char* const kTowns[] = {"東京都新宿区西新宿", "大阪府大阪市中央区本町",
+                                  "福岡県福岡市博多区博多駅前", "北海道札幌市中央区北一条西"};
+    std::vector<Fields> people;
+    for (int i = 0; i < 20000; ++i) {
+        const std::string n = std::to_string(i);
+        people.push_back({std::string(kFamilies[i % 7]) + " " + kGivens[i % 6] + n,
+                          i % 3 == 0 ? "" : "03-" + n, i % 4 == 0 ? "" : "090-" + n,
+                          i % 5 == 0 ? "" : std::to_string(100 + i % 900) + "-0001",
+                          std::string(kTowns[i % 4]) + n + "-1", i % 2 == 0 ? "" : "ﾊｲﾂ" + n});
+    }
+    return people;
+}
+
+std::string VCardsOf(const std::vector<Fields>& people, VCardVersion version) {
+    VCardWriter writer(version);
     std::string cards;
-    for (const Fields& person : kGoingOut) {
+    for (const Fields& person : people) {
         const std::unique_ptr<CPersonRecord> record(NewRecord(person));
         writer.Append(*record, cards);
     }
     return cards;
+}
+
+std::string ExpectedVCards() {
+    return VCardsOf(kGoingOut, VCardVersion::V4_0);
 }
 
 // Another vCard reader's view of the file: each card's FN and its TEL values, one card a line.
@@ -148,6 +171,31 @@ TEST_F(EndToEndVCard, ABookGoesOutAsVCardsAndComesIntoAnotherBookWithAPhonesCard
     std::vector<Fields> expected = {kAlreadyThere};
     expected.insert(expected.end(), kGoingOut.begin(), kGoingOut.end());
     expected.push_back(kFromThePhone);
+    WriteBook(std::filesystem::path(m_folder.PathOf("expected.sc1").GetString()), expected);
+    EXPECT_EQ(ReadText(books / "受ける.sc1"),
+              ReadText(std::filesystem::path(m_folder.PathOf("expected.sc1").GetString())));
+}
+
+// vCard 3.0, so that whether the file is UTF-8 is asked while it is being read.
+TEST_F(EndToEndVCard, APhonesWholeBookComesInAndIsSavedWithEveryone) {
+    const std::filesystem::path books = std::filesystem::path(m_folder.PathOf("books").GetString());
+    WriteBook(books / "受ける.sc1", {kAlreadyThere});
+    const std::vector<Fields> phoneBook = BigPhoneBook();
+    const std::string cards = VCardsOf(phoneBook, VCardVersion::V3_0);
+    ASSERT_GT(cards.size(), size_t{5} << 20);
+    std::ofstream(books / "phone.vcf", std::ios::binary) << cards;
+
+    const std::string strMain = Start({(books / "受ける.sc1").string()}, "受ける.sc1 - Zokel");
+    ASSERT_FALSE(strMain.empty()) << "the book did not open";
+    ASSERT_NO_FATAL_FAILURE(ChooseFileThroughMenu(strMain, "m", "取り込み", "phone.vcf"));
+    ASSERT_NO_FATAL_FAILURE(AnswerMessage("whole-phone-imported"));
+    m_desktop.Focus(strMain);
+    m_desktop.Keys({"ctrl+s"});
+    Desktop::Pause(1000);
+    ASSERT_NO_FATAL_FAILURE(Quit(strMain));
+
+    std::vector<Fields> expected = {kAlreadyThere};
+    expected.insert(expected.end(), phoneBook.begin(), phoneBook.end());
     WriteBook(std::filesystem::path(m_folder.PathOf("expected.sc1").GetString()), expected);
     EXPECT_EQ(ReadText(books / "受ける.sc1"),
               ReadText(std::filesystem::path(m_folder.PathOf("expected.sc1").GetString())));
