@@ -11,6 +11,7 @@
 #include "data/CPersonArray.h"
 #include "data/CPersonRecord.h"
 #include "data/PersonFieldTable.h"
+#include "framework/base/CodePage.h"
 #include "listtools/PeopleFile.h"
 #include "listtools/exchange/ExchangeBooks.h"
 #include "listtools/exchange/ImportChangeText.h"
@@ -152,12 +153,14 @@ TEST(VCardBlocksTest, AFileIsCutOnlyWhereACardEndsForGood) {
 
 // A file of many pieces read from the disk by several threads: for the version that needs it,
 // whether the file is UTF-8 is found by reading it once more from one of them, and the reading
-// goes on where it was.
+// goes on where it was, whichever the answer.
 TEST(VCardBlocksTest, AFileOfManyPiecesGivesTheBookItsBytesGive) {
     const TempFolder folder;
     const People people = RealisticBook(30000);
-    for (const VCardVersion version : {VCardVersion::V4_0, VCardVersion::V3_0}) {
-        const std::string bytes = VCardsOf(people, version);
+    const std::string v3 = VCardsOf(people, VCardVersion::V3_0);
+    // The last as an old phone writes it: code page 932 without a word of its charset.
+    for (const std::string& bytes :
+         {VCardsOf(people, VCardVersion::V4_0), v3, std::string(CodePage::FromUtf8(v3).View())}) {
         ASSERT_GT(bytes.size(), 3 * PeopleImport::kPieceBytes);
         const CString strPath = folder.PathOf("book.vcf");
         WriteFileBytes(strPath, std::vector<BYTE>(bytes.begin(), bytes.end()));
