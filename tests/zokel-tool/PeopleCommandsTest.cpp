@@ -85,13 +85,16 @@ TEST(PeopleCommandsTest, ABookGoesOutAndComesBackByteForByte) {
     }
 }
 
-// A vCard file of many reading blocks comes back as the book it came from; for 3.0 the import
-// reads the file a second time to learn that it is UTF-8.
+// A vCard file of many reading and writing blocks holds each card as it is written alone, and
+// comes back as the book it came from; for 3.0 the import reads the file a second time to
+// learn that it is UTF-8.
 TEST(PeopleCommandsTest, AVCardFileOfManyBlocksComesBackByteForByte) {
     TempFolder folder;
     const CString strBook = folder.PathOf("book.sc1");
-    WriteBook(strBook, RealisticBook(6000));
-    for (const char* pszVersion : {"4.0", "3.0"}) {
+    const People people = RealisticBook(6000);
+    WriteBook(strBook, people);
+    for (const VCardVersion version : {VCardVersion::V4_0, VCardVersion::V3_0}) {
+        const char* const pszVersion = version == VCardVersion::V4_0 ? "4.0" : "3.0";
         SCOPED_TRACE(pszVersion);
         const CString strVCard = folder.PathOf(std::string("book") + pszVersion + ".vcf");
         const CString strBack = folder.PathOf(std::string("back") + pszVersion + ".sc1");
@@ -100,6 +103,7 @@ TEST(PeopleCommandsTest, AVCardFileOfManyBlocksComesBackByteForByte) {
                       .nStatus,
                   0);
         ASSERT_GT(ReadFileBytes(strVCard).size(), 4 * PeopleImport::kBlockBytes);
+        EXPECT_EQ(Text(ReadFileBytes(strVCard)), VCardsOf(people, version));
         const Outcome imported =
             RunTool(folder, "import " + Quoted(strVCard) + " " + Quoted(strBack));
         EXPECT_EQ(imported.nStatus, 0) << imported.strErr;
