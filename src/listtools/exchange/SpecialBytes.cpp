@@ -8,6 +8,7 @@ namespace {
 // Sixteen bytes compared at once, in the compiler's portable vectors: GCC does not vectorize
 // the plain loop, and a field is looked at on every record of a book.
 using Block = unsigned char __attribute__((vector_size(16)));
+using Halves = uint64_t __attribute__((vector_size(16)));
 constexpr size_t kBlock = sizeof(Block);
 
 // Each byte of the result not zero where the block holds a byte of the set.
@@ -20,8 +21,7 @@ Block Matches(const Block& block, const SpecialBytes& set) {
 }
 
 bool AnyByte(const Block& block) {
-    uint64_t halves[2];
-    std::memcpy(halves, &block, sizeof halves);
+    const auto halves = reinterpret_cast<Halves>(block);
     return (halves[0] | halves[1]) != 0;
 }
 
@@ -51,11 +51,12 @@ SpecialsFound FindSpecials(std::string_view text) noexcept {
         }
     } else if (text.size() >= kHalf) {
         // Phone numbers and postal codes: the first and the last half block, overlapping.
-        Block block;
-        std::memcpy(&block, text.data(), kHalf);
-        std::memcpy(reinterpret_cast<char*>(&block) + kHalf, text.data() + text.size() - kHalf,
-                    kHalf);
-        look(block);
+        uint64_t first = 0;
+        uint64_t last = 0;
+        std::memcpy(&first, text.data(), kHalf);
+        std::memcpy(&last, text.data() + text.size() - kHalf, kHalf);
+        // Made in registers: written to memory as halves, the block would be read back slowly.
+        look(reinterpret_cast<Block>(Halves{first, last}));
     } else {
         SpecialsFound found;
         for (const char ch : text) {

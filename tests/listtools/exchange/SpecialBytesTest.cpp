@@ -16,10 +16,11 @@ TEST(SpecialBytesTest, EachByteIsFoundAtEveryPlaceOfTextsOfEveryLength) {
         bool bParameter;
     };
     const Case cases[] = {
-        {',', true, false},  {';', true, false},   {'\\', true, false}, {'\r', true, true},
-        {'\n', true, true},  {'"', false, true},   {'^', false, true},  {'+', false, false},
-        {'-', false, false}, {':', false, false},  {'[', false, false}, {']', false, false},
-        {'!', false, false}, {'\t', false, false}, {'\x0B', false, false},
+        {',', true, false},     {';', true, false},   {'\\', true, false},
+        {'\r', true, true},     {'\n', true, true},   {'"', false, true},
+        {'^', false, true},     {'+', false, false},  {'-', false, false},
+        {':', false, false},    {'[', false, false},  {']', false, false},
+        {'!', false, false},    {'\t', false, false}, {'\x0B', false, false},
         {'\x8C', false, false},  // the second byte of 6 in UTF-8 (U+8C4A)
         {'\xDC', false, false},  // one past a backslash, with the high bit
     };
