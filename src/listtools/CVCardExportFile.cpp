@@ -27,6 +27,9 @@ void CVCardExportFile::Commit() {
 
 void CVCardExportFile::SendCards() {
     const std::string_view cards = m_writer.Cards();
+    if (cards.empty()) {
+        return;  // nothing since the last block, or no record at all
+    }
     m_target.Write([&] { m_target.File().Write(cards.data(), static_cast<UINT>(cards.size())); });
     m_writer.ClearCards();
 }

@@ -13,15 +13,13 @@ class FoldedLines {
   public:
     static constexpr size_t kFoldAt = 75;  // octets per line, line break not counted
 
-    FoldedLines() { Write({}); }  // a buffer from the start: memcpy is never given null
-
     void Clear() noexcept { m_nSize = 0; }
     void BeginLine() noexcept { m_nRoom = kFoldAt; }
     // Bytes of the line begun last. They start at a character boundary (UTF-8 text cut only
     // at ASCII bytes), so that a fold is decided within them.
     void Append(std::string_view piece) {
         if (piece.empty()) {
-            return;  // it may have no bytes to copy from at all
+            return;  // it may point nowhere, as the buffer may too
         }
         if (piece.size() <= m_nRoom && piece.size() <= m_nCapacity - m_nSize) {
             std::memcpy(m_pBuffer.get() + m_nSize, piece.data(), piece.size());
