@@ -5,10 +5,33 @@
 CVCardExportFile::CVCardExportFile(const CString& strPath, VCardVersion version)
     : m_target(strPath), m_writer(version) {}
 
+namespace {
+
+// Cards go to the file in blocks this big: more than the file's own buffer, which they then
+// pass by, and small enough to stay in the processor's cache.
+constexpr size_t kBlockBytes = 256 * 1024;
+
+}  // namespace
+
 void CVCardExportFile::WriteRecord(const CPersonRecord& record) {
-    m_card.clear();
-    m_writer.Append(record, m_card);
-    m_target.Write([&] { m_target.File().Write(m_card.data(), static_cast<UINT>(m_card.size())); });
+    m_writer.AddCard(record);
+    if (m_writer.Cards().size() >= kBlockBytes) {
+        SendCards();
+    }
+}
+
+void CVCardExportFile::Commit() {
+    SendCards();
+    m_target.Commit();
+}
+
+void CVCardExportFile::SendCards() {
+    const std::string_view cards = m_writer.Cards();
+    if (cards.empty()) {
+        return;  // nothing since the last block, or no record at all
+    }
+    m_target.Write([&] { m_target.File().Write(cards.data(), static_cast<UINT>(cards.size())); });
+    m_writer.ClearCards();
 }
 
 int CVCardExportFile::Export(const CPersonArray& records, const CString& strPath,

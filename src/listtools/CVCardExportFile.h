@@ -1,6 +1,4 @@
 #pragma once
-#include <string>
-
 #include "framework/base/CString.h"
 #include "listtools/CExportTarget.h"
 #include "listtools/exchange/VCardWriter.h"
@@ -15,14 +13,15 @@ class CVCardExportFile {
     CVCardExportFile(const CString& strPath, VCardVersion version);
 
     void WriteRecord(const CPersonRecord& record);
-    void Commit() { m_target.Commit(); }
+    void Commit();
 
     // Every record of the book, in book order (which is list order), to the file under the
     // path; returns how many.
     static int Export(const CPersonArray& records, const CString& strPath, VCardVersion version);
 
   private:
+    void SendCards();
+
     CExportTarget m_target;
     VCardWriter m_writer;
-    std::string m_card;  // reused, so that a book costs no allocation per record
 };

@@ -86,13 +86,16 @@ TEST(PeopleCommandsTest, ABookGoesOutAndComesBackByteForByte) {
     }
 }
 
-// A vCard file of many pieces, read by several threads, comes back as the book it came from;
-// for 3.0 the import reads the file a second time to learn that it is UTF-8.
+// A vCard file of many writing blocks and reading pieces, read by several threads, holds each
+// card as it is written alone and comes back as the book it came from; for 3.0 the import reads
+// the file a second time to learn that it is UTF-8.
 TEST(PeopleCommandsTest, AVCardFileOfManyPiecesComesBackByteForByte) {
     TempFolder folder;
     const CString strBook = folder.PathOf("book.sc1");
-    WriteBook(strBook, RealisticBook(25000));
-    for (const char* pszVersion : {"4.0", "3.0"}) {
+    const People people = RealisticBook(25000);
+    WriteBook(strBook, people);
+    for (const VCardVersion version : {VCardVersion::V4_0, VCardVersion::V3_0}) {
+        const char* const pszVersion = version == VCardVersion::V4_0 ? "4.0" : "3.0";
         SCOPED_TRACE(pszVersion);
         const CString strVCard = folder.PathOf(std::string("book") + pszVersion + ".vcf");
         const CString strBack = folder.PathOf(std::string("back") + pszVersion + ".sc1");
@@ -101,6 +104,7 @@ TEST(PeopleCommandsTest, AVCardFileOfManyPiecesComesBackByteForByte) {
                       .nStatus,
                   0);
         ASSERT_GT(ReadFileBytes(strVCard).size(), 3 * PeopleImport::kPieceBytes);
+        EXPECT_EQ(Text(ReadFileBytes(strVCard)), VCardsOf(people, version));
         const Outcome imported =
             RunTool(folder, "import " + Quoted(strVCard) + " " + Quoted(strBack));
         EXPECT_EQ(imported.nStatus, 0) << imported.strErr;

@@ -1,43 +1,27 @@
 #include "listtools/exchange/VCardWriter.h"
 
-#include <string_view>
-
 #include "data/CPersonRecord.h"
 #include "framework/base/CodePage.h"
+#include "listtools/exchange/SpecialBytes.h"
 
 namespace {
 
-constexpr size_t kFoldAt = 75;  // octets per line, line break not counted
-constexpr std::string_view kCrLf = "\r\n";
 constexpr std::string_view kFullWidthSpace = "\xE3\x80\x80";
 constexpr std::string_view kPostalMark = "\xE3\x80\x92";  // 〒
 
 enum { kName, kTel, kMobile, kZip, kAddress1, kAddress2 };
 
-// Which bytes a value must not carry as they are.
-struct SpecialBytes {
-    explicit constexpr SpecialBytes(std::string_view bytes) {
-        for (const char ch : bytes) {
-            bSpecial[static_cast<unsigned char>(ch)] = true;
-        }
-    }
-    bool bSpecial[256] = {};
-};
-constexpr SpecialBytes kTextSpecials("\\,;\r\n");
-constexpr SpecialBytes kParameterSpecials("\"^\r\n");
-
 // Appends the text with each special byte handed to onSpecial, which appends what stands for
-// it, and a CR LF taken as one break (as LF). The bytes between go in runs: a book has millions
-// of fields, nearly all with nothing to escape.
+// it, and a CR LF taken as one break (as LF). The bytes between go in runs.
 template <typename OnSpecial>
-void AppendWithSpecials(std::string_view text, const SpecialBytes& special, std::string& line,
+void AppendWithSpecials(std::string_view text, const SpecialBytes& special, FoldedLines& lines,
                         OnSpecial onSpecial) {
     size_t nRun = 0;
     for (size_t i = 0; i < text.size(); ++i) {
-        if (!special.bSpecial[static_cast<unsigned char>(text[i])]) {
+        if (!special.Has(text[i])) {
             continue;
         }
-        line.append(text.substr(nRun, i - nRun));
+        lines.Append(text.substr(nRun, i - nRun));
         const char ch = text[i];
         if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
             ++i;
@@ -45,27 +29,7 @@ void AppendWithSpecials(std::string_view text, const SpecialBytes& special, std:
         onSpecial(ch == '\r' ? '\n' : ch);
         nRun = i + 1;
     }
-    line.append(text.substr(nRun));
-}
-
-// A text value: backslash, comma, semicolon and line breaks escaped.
-void AppendEscaped(std::string_view text, std::string& line) {
-    AppendWithSpecials(text, kTextSpecials, line, [&](char ch) {
-        if (ch == '\n') {
-            line += "\\n";
-        } else {
-            line += '\\';
-            line += ch;
-        }
-    });
-}
-
-// A quoted parameter value: a double quote, a caret and line breaks cannot stand in it as
-// they are, so they go as ^', ^^ and ^n.
-void AppendParameterText(std::string_view text, std::string& line) {
-    AppendWithSpecials(text, kParameterSpecials, line, [&](char ch) {
-        line += ch == '"' ? "^'" : ch == '^' ? "^^" : "^n";
-    });
+    lines.Append(text.substr(nRun));
 }
 
 // The name split at its first space, half- or full-width: family name before, given after.
@@ -81,119 +45,136 @@ std::pair<std::string_view, std::string_view> SplitName(std::string_view name) {
     return {name.substr(0, nFull), name.substr(nFull + kFullWidthSpace.size())};
 }
 
-// The line, ended and folded: no line longer than 75 octets, a fold never inside a UTF-8
-// character, every continuation led by one space.
-void AppendFolded(std::string_view line, std::string& out) {
-    size_t nRoom = kFoldAt;
-    while (line.size() > nRoom) {
-        size_t nCut = nRoom;
-        while (nCut > 0 && (static_cast<unsigned char>(line[nCut]) & 0xC0) == 0x80) {
-            --nCut;
-        }
-        out.append(line.substr(0, nCut));
-        out.append(kCrLf);
-        out += ' ';
-        line.remove_prefix(nCut);
-        nRoom = kFoldAt - 1;
-    }
-    out.append(line);
-    out.append(kCrLf);
-}
-
-// Ends the line that begins at nLine in out, folding it there when it is too long; `scratch`
-// holds such a line meanwhile. Lines are written straight into out: most need no fold.
-void EndLine(size_t nLine, std::string& out, std::string& scratch) {
-    if (out.size() - nLine > kFoldAt) {
-        scratch.assign(out, nLine);
-        out.resize(nLine);
-        AppendFolded(scratch, out);
-        return;
-    }
-    out.append(kCrLf);
-}
-
 }  // namespace
 
-void VCardWriter::Append(const CPersonRecord& record, std::string& out) {
-    const auto bytes = record.GetFieldBytes();
-    for (size_t f = 0; f < bytes.size(); ++f) {
-        m_utf8[f].clear();
-        CodePage::AppendUtf8Of(bytes[f], m_utf8[f]);
-    }
-    const bool v4 = m_version == VCardVersion::V4_0;
-    size_t nLine = 0;  // where in out the line being written begins
-
-    out.append("BEGIN:VCARD\r\n");
-    out.append(v4 ? "VERSION:4.0\r\n" : "VERSION:3.0\r\n");
-    const std::string& name = m_utf8[kName];
-    nLine = out.size();
-    out.append("FN:");
-    AppendEscaped(name, out);
-    EndLine(nLine, out, m_line);
-    // N is required in 3.0 and optional in 4.0.
-    if (!name.empty() || !v4) {
-        const auto [family, given] = SplitName(name);
-        nLine = out.size();
-        out.append("N:");
-        AppendEscaped(family, out);
-        out += ';';
-        AppendEscaped(given, out);
-        out += ";;;";
-        EndLine(nLine, out, m_line);
-    }
-    if (!m_utf8[kTel].empty()) {
-        nLine = out.size();
-        out.append(v4 ? "TEL;TYPE=voice:" : "TEL;TYPE=VOICE:");
-        AppendEscaped(m_utf8[kTel], out);
-        EndLine(nLine, out, m_line);
-    }
-    if (!m_utf8[kMobile].empty()) {
-        nLine = out.size();
-        out.append(v4 ? "TEL;TYPE=cell:" : "TEL;TYPE=CELL:");
-        AppendEscaped(m_utf8[kMobile], out);
-        EndLine(nLine, out, m_line);
-    }
-    if (m_utf8[kZip].empty() && m_utf8[kAddress1].empty() && m_utf8[kAddress2].empty()) {
-        out.append("END:VCARD\r\n");
+// A text value: backslash, comma, semicolon and line breaks escaped. Nearly every field of a
+// book has none of them and goes whole.
+void VCardWriter::AppendText(std::string_view text, bool bSpecials) {
+    if (!bSpecials) {
+        m_lines.Append(text);
         return;
     }
-    // The envelope: postal code, then the address lines.
-    std::string& label = m_label;
-    label.clear();
-    const auto addLabelLine = [&](std::string_view mark, const std::string& text) {
-        if (text.empty()) {
-            return;
-        }
-        if (!label.empty()) {
-            label += '\n';
-        }
-        label.append(mark);
-        label.append(text);
-    };
-    addLabelLine(kPostalMark, m_utf8[kZip]);
-    addLabelLine({}, m_utf8[kAddress1]);
-    addLabelLine({}, m_utf8[kAddress2]);
+    AppendWithSpecials(text, kTextSpecials, m_lines, [&](char ch) {
+        const char escape[2] = {'\\', ch == '\n' ? 'n' : ch};
+        m_lines.Append({escape, 2});
+    });
+}
 
-    nLine = out.size();
-    out.append(v4 ? "ADR;TYPE=home;LABEL=\"" : "ADR;TYPE=HOME:");
+// A quoted parameter value: a double quote, a caret and line breaks cannot stand in it as
+// they are, so they go as ^', ^^ and ^n.
+void VCardWriter::AppendParameterText(std::string_view text, bool bSpecials) {
+    if (!bSpecials) {
+        m_lines.Append(text);
+        return;
+    }
+    AppendWithSpecials(text, kParameterSpecials, m_lines, [&](char ch) {
+        m_lines.Append(ch == '"' ? "^'" : ch == '^' ? "^^" : "^n");
+    });
+}
+
+// The envelope: the postal code after its mark, then the address lines, a line break between
+// them, escaped for where it goes. A field that ends in CR has ended its line already: that CR
+// and the break after it are one CR LF, taken as one break.
+void VCardWriter::AppendEnvelope(bool bParameter) {
+    bool bAtLineStart = true;
+    for (const int f : {kZip, kAddress1, kAddress2}) {
+        const Field& field = m_fields[f];
+        if (field.utf8.empty()) {
+            continue;
+        }
+        if (!bAtLineStart) {
+            m_lines.Append(bParameter ? "^n" : "\\n");
+        }
+        if (f == kZip) {
+            m_lines.Append(kPostalMark);
+        }
+        if (bParameter) {
+            AppendParameterText(field.utf8, field.specials.bParameter);
+        } else {
+            AppendText(field.utf8, field.specials.bText);
+        }
+        bAtLineStart = field.utf8.back() == '\r';
+    }
+}
+
+// ADR, and the envelope text as LABEL: a parameter of it in 4.0, a property of its own in 3.0.
+void VCardWriter::AppendAddress(bool v4) {
+    const Field& zip = m_fields[kZip];
+    const Field& address1 = m_fields[kAddress1];
+    const Field& address2 = m_fields[kAddress2];
+    if (zip.utf8.empty() && address1.utf8.empty() && address2.utf8.empty()) {
+        return;
+    }
+    m_lines.BeginLine();
     if (v4) {
-        AppendParameterText(label, out);
-        out += "\":";
+        m_lines.Append("ADR;TYPE=home;LABEL=\"");
+        AppendEnvelope(true);
+        m_lines.Append("\":");
+    } else {
+        m_lines.Append("ADR;TYPE=HOME:");
     }
     // Post office box; extended address; street; locality; region; postal code; country.
-    out += ';';
-    AppendEscaped(m_utf8[kAddress2], out);
-    out += ';';
-    AppendEscaped(m_utf8[kAddress1], out);
-    out += ";;;";
-    AppendEscaped(m_utf8[kZip], out);
-    out += ';';
-    EndLine(nLine, out, m_line);
+    m_lines.Append(";");
+    AppendText(address2.utf8, address2.specials.bText);
+    m_lines.Append(";");
+    AppendText(address1.utf8, address1.specials.bText);
+    m_lines.Append(";;;");
+    AppendText(zip.utf8, zip.specials.bText);
+    m_lines.Append(";");
+    m_lines.EndLine();
     if (!v4) {
-        nLine = out.size();
-        out.append("LABEL;TYPE=HOME:");
-        AppendEscaped(label, out);
-        EndLine(nLine, out, m_line);
+        m_lines.BeginLine();
+        m_lines.Append("LABEL;TYPE=HOME:");
+        AppendEnvelope(false);
+        m_lines.EndLine();
     }
-    out.append("END:VCARD\r\n");
+}
+
+void VCardWriter::Append(const CPersonRecord& record, std::string& out) {
+    ClearCards();
+    AddCard(record);
+    out.append(Cards());
+}
+
+void VCardWriter::AddCard(const CPersonRecord& record) {
+    const auto bytes = record.GetFieldBytes();
+    for (size_t f = 0; f < bytes.size(); ++f) {
+        Field& field = m_fields[f];
+        field.utf8.clear();
+        CodePage::AppendUtf8Of(bytes[f], field.utf8);
+        // One look at each field here spares every later use of it a byte-by-byte scan.
+        field.specials = FindSpecials(field.utf8);
+    }
+    const bool v4 = m_version == VCardVersion::V4_0;
+    m_lines.AppendLine("BEGIN:VCARD");
+    m_lines.AppendLine(v4 ? "VERSION:4.0" : "VERSION:3.0");
+    const Field& name = m_fields[kName];
+    m_lines.BeginLine();
+    m_lines.Append("FN:");
+    AppendText(name.utf8, name.specials.bText);
+    m_lines.EndLine();
+    // N is required in 3.0 and optional in 4.0.
+    if (!name.utf8.empty() || !v4) {
+        const auto [family, given] = SplitName(name.utf8);
+        m_lines.BeginLine();
+        m_lines.Append("N:");
+        AppendText(family, name.specials.bText);
+        m_lines.Append(";");
+        AppendText(given, name.specials.bText);
+        m_lines.Append(";;;");
+        m_lines.EndLine();
+    }
+    const auto appendPhone = [&](const Field& phone, std::string_view property) {
+        if (phone.utf8.empty()) {
+            return;
+        }
+        m_lines.BeginLine();
+        m_lines.Append(property);
+        AppendText(phone.utf8, phone.specials.bText);
+        m_lines.EndLine();
+    };
+    appendPhone(m_fields[kTel], v4 ? "TEL;TYPE=voice:" : "TEL;TYPE=VOICE:");
+    appendPhone(m_fields[kMobile], v4 ? "TEL;TYPE=cell:" : "TEL;TYPE=CELL:");
+    AppendAddress(v4);
+    m_lines.AppendLine("END:VCARD");
 }

@@ -3,6 +3,10 @@
 // character, text escaped. Appends to a string so that a caller can write a whole book in
 // blocks through one buffer.
 #include <string>
+#include <string_view>
+
+#include "listtools/exchange/FoldedLines.h"
+#include "listtools/exchange/SpecialBytes.h"
 
 class CPersonRecord;
 
@@ -22,10 +26,26 @@ class VCardWriter {
     // empty.
     void Append(const CPersonRecord& record, std::string& out);
 
+    // The same card after those added since the last ClearCards, in the writer's own buffer:
+    // a file is written in big blocks from there, with no copy in between.
+    void AddCard(const CPersonRecord& record);
+    std::string_view Cards() const noexcept { return m_lines.Text(); }
+    void ClearCards() noexcept { m_lines.Clear(); }
+
   private:
+    // A field in UTF-8, and which of the bytes that must not stand as they are it holds.
+    struct Field {
+        std::string utf8;
+        SpecialsFound specials;
+    };
+
+    void AppendText(std::string_view text, bool bSpecials);
+    void AppendParameterText(std::string_view text, bool bSpecials);
+    void AppendEnvelope(bool bParameter);
+    void AppendAddress(bool v4);
+
     VCardVersion m_version;
     // Reused for every record so that a book costs no allocation per record.
-    std::string m_utf8[6];
-    std::string m_line;
-    std::string m_label;
+    Field m_fields[6];
+    FoldedLines m_lines;
 };

@@ -119,4 +119,119 @@ TEST(VCardWriterTest, LongLinesFoldAt75OctetsBetweenCharacters) {
     }
 }
 
+// The length of the UTF-8 character that the byte starts.
+size_t CharacterLength(char lead) {
+    const auto byte = static_cast<unsigned char>(lead);
+    return byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+}
+
+// The physical lines of the text folded as they must be: none longer than 75 octets, each
+// continuation led by one space and starting a character, and each line as long as it can be
+// (the character that the next line starts would not have fitted). Returns the lines unfolded.
+std::vector<std::string> UnfoldChecked(const std::string& text) {
+    const std::vector<std::string> physical = LinesOf(text);
+    std::vector<std::string> logical;
+    for (size_t i = 0; i < physical.size(); ++i) {
+        const std::string& line = physical[i];
+        EXPECT_LE(line.size(), 75u) << line;
+        const bool bContinuation = !line.empty() && line[0] == ' ';
+        if (bContinuation) {
+            EXPECT_GT(line.size(), 1u) << "an empty continuation";
+            EXPECT_NE(static_cast<unsigned char>(line[1]) & 0xC0, 0x80)
+                << "a fold inside a character: " << line;
+            EXPECT_FALSE(logical.empty());
+            if (!logical.empty()) {
+                logical.back() += line.substr(1);
+            }
+        } else {
+            logical.push_back(line);
+        }
+        if (i + 1 < physical.size() && physical[i + 1].size() > 1 && physical[i + 1][0] == ' ') {
+            EXPECT_GT(line.size() + CharacterLength(physical[i + 1][1]), 75u)
+                << "folded early: " << line;
+        }
+    }
+    return logical;
+}
+
+// A fold falls on every octet of each escape and of characters of every length, on the
+// first line and on a continuation, in values and in the quoted label alike.
+TEST(VCardWriterTest, FoldsFallWhereverAnEscapeOrACharacterMeetsTheEndOfALine) {
+    struct Case {
+        const char* pszText;       // in the field
+        const char* pszValue;      // in a text value
+        const char* pszParameter;  // in the quoted label
+    };
+    const Case cases[] = {
+        {",", "\\,", ","},
+        {";", "\\;", ";"},
+        {"\\", "\\\\", "\\"},
+        {"\r\n", "\\n", "^n"},
+        {"\n", "\\n", "^n"},
+        {"\"", "\"", "^'"},
+        {"^", "^", "^^"},
+        {"漢", "漢", "漢"},
+        {"α", "α", "α"},
+        {"ｱ", "ｱ", "ｱ"},
+        {"漢,\"α", "漢\\,\"α", "漢,^'α"},
+    };
+    for (const Case& c : cases) {
+        // FN: and N: take 3 and 2 octets, the label 21, the LABEL property 16: the lead
+        // lengths bring the text to the end of the first line and of the second of each.
+        for (size_t nLead = 40; nLead < 160; ++nLead) {
+            const std::string lead(nLead, 'a');
+            const std::string text = lead + c.pszText + "bb";
+            const std::string value = lead + c.pszValue + "bb";
+            const std::string parameter = lead + c.pszParameter + "bb";
+            SCOPED_TRACE(value);
+            const PersonFields person = {text, "", "", "", text, ""};
+            EXPECT_EQ(
+                UnfoldChecked(VCardOf(person, VCardVersion::V4_0)),
+                (std::vector<std::string>{
+                    "BEGIN:VCARD", "VERSION:4.0", "FN:" + value, "N:" + value + ";;;;",
+                    "ADR;TYPE=home;LABEL=\"" + parameter + "\":;;" + value + ";;;;", "END:VCARD"}));
+            EXPECT_EQ(
+                UnfoldChecked(VCardOf(person, VCardVersion::V3_0)),
+                (std::vector<std::string>{
+                    "BEGIN:VCARD", "VERSION:3.0", "FN:" + value, "N:" + value + ";;;;",
+                    "ADR;TYPE=HOME:;;" + value + ";;;;", "LABEL;TYPE=HOME:" + value, "END:VCARD"}));
+        }
+    }
+}
+
+// The envelope puts a line break between its parts; a part that ends in CR has one already,
+// and that CR with the break after it is one CR LF, so one break.
+TEST(VCardWriterTest, AnEnvelopePartEndingInCarriageReturnBreaksItsLineOnce) {
+    struct Case {
+        PersonFields person;
+        const char* pszLabel;   // in 4.0
+        const char* pszAdr;     // in 4.0, after LABEL
+        const char* pszLabel3;  // in 3.0
+    };
+    const Case cases[] = {
+        {{"n", "", "", "1\r", "東京", ""}, "〒1^n東京", ";;東京;;;1\\n;", "〒1\\n東京"},
+        {{"n", "", "", "", "東京\r", "ハイツ"},
+         "東京^nハイツ",
+         ";ハイツ;東京\\n;;;;",
+         "東京\\nハイツ"},
+        {{"n", "", "", "1\r", "", "ハイツ"}, "〒1^nハイツ", ";ハイツ;;;;1\\n;", "〒1\\nハイツ"},
+        {{"n", "", "", "1", "\r", "ハイツ"},
+         "〒1^n^nハイツ",
+         ";ハイツ;\\n;;;1;",
+         "〒1\\n\\nハイツ"},
+        {{"n", "", "", "1\r\n", "東京", ""}, "〒1^n^n東京", ";;東京;;;1\\n;", "〒1\\n\\n東京"},
+        {{"n", "", "", "1\r\r", "東京", ""}, "〒1^n^n東京", ";;東京;;;1\\n\\n;", "〒1\\n\\n東京"},
+        {{"n", "", "", "", "", "ハイツ\r"}, "ハイツ^n", ";ハイツ\\n;;;;;", "ハイツ\\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszLabel);
+        const std::vector<std::string> lines4 = LinesOf(VCardOf(c.person, VCardVersion::V4_0));
+        ASSERT_EQ(lines4.size(), 6u);
+        EXPECT_EQ(lines4[4], std::string("ADR;TYPE=home;LABEL=\"") + c.pszLabel + "\":" + c.pszAdr);
+        const std::vector<std::string> lines3 = LinesOf(VCardOf(c.person, VCardVersion::V3_0));
+        ASSERT_EQ(lines3.size(), 7u);
+        EXPECT_EQ(lines3[5], std::string("LABEL;TYPE=HOME:") + c.pszLabel3);
+    }
+}
+
 }  // namespace
