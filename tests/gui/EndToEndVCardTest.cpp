@@ -114,6 +114,17 @@ class EndToEndVCard : public ProgramSession {
         m_desktop.Keys({"Return"});
         ASSERT_TRUE(m_desktop.WaitUntilGone(strBox));
     }
+    // Ctrl+S and quit: the book must then hold exactly these people, as the program saves them.
+    void SaveAndExpect(const std::string& strMain, const std::filesystem::path& book,
+                       const std::vector<Fields>& people) {
+        m_desktop.Focus(strMain);
+        m_desktop.Keys({"ctrl+s"});
+        Desktop::Pause(1000);
+        ASSERT_NO_FATAL_FAILURE(Quit(strMain));
+        const std::filesystem::path expected(m_folder.PathOf("expected.sc1").GetString());
+        WriteBook(expected, people);
+        EXPECT_EQ(ReadText(book), ReadText(expected));
+    }
     // The tools menu's item by its letter, then GTK's dialog with this title, where the user
     // types the name over what is proposed and presses Enter.
     void ChooseFileThroughMenu(const std::string& strMain, const char* pszLetter,
@@ -163,17 +174,10 @@ TEST_F(EndToEndVCard, ABookGoesOutAsVCardsAndComesIntoAnotherBookWithAPhonesCard
     m_desktop.Focus(strDetails);
     m_desktop.Keys({"Return"});
     ASSERT_TRUE(m_desktop.WaitUntilGone(strDetails));
-    m_desktop.Focus(strMain);
-    m_desktop.Keys({"ctrl+s"});
-    Desktop::Pause(500);
-    ASSERT_NO_FATAL_FAILURE(Quit(strMain));
-
     std::vector<Fields> expected = {kAlreadyThere};
     expected.insert(expected.end(), kGoingOut.begin(), kGoingOut.end());
     expected.push_back(kFromThePhone);
-    WriteBook(std::filesystem::path(m_folder.PathOf("expected.sc1").GetString()), expected);
-    EXPECT_EQ(ReadText(books / "受ける.sc1"),
-              ReadText(std::filesystem::path(m_folder.PathOf("expected.sc1").GetString())));
+    ASSERT_NO_FATAL_FAILURE(SaveAndExpect(strMain, books / "受ける.sc1", expected));
 }
 
 // vCard 3.0, so that whether the file is UTF-8 is asked while it is being read.
@@ -189,16 +193,9 @@ TEST_F(EndToEndVCard, APhonesWholeBookComesInAndIsSavedWithEveryone) {
     ASSERT_FALSE(strMain.empty()) << "the book did not open";
     ASSERT_NO_FATAL_FAILURE(ChooseFileThroughMenu(strMain, "m", "取り込み", "phone.vcf"));
     ASSERT_NO_FATAL_FAILURE(AnswerMessage("whole-phone-imported"));
-    m_desktop.Focus(strMain);
-    m_desktop.Keys({"ctrl+s"});
-    Desktop::Pause(1000);
-    ASSERT_NO_FATAL_FAILURE(Quit(strMain));
-
     std::vector<Fields> expected = {kAlreadyThere};
     expected.insert(expected.end(), phoneBook.begin(), phoneBook.end());
-    WriteBook(std::filesystem::path(m_folder.PathOf("expected.sc1").GetString()), expected);
-    EXPECT_EQ(ReadText(books / "受ける.sc1"),
-              ReadText(std::filesystem::path(m_folder.PathOf("expected.sc1").GetString())));
+    ASSERT_NO_FATAL_FAILURE(SaveAndExpect(strMain, books / "受ける.sc1", expected));
 }
 
 }  // namespace
