@@ -2,7 +2,7 @@
 
 #include "data/CPersonRecord.h"
 #include "framework/base/CodePage.h"
-#include "listtools/exchange/SpecialBytes.h"
+#include "listtools/exchange/EscapedBytes.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ enum { kName, kTel, kMobile, kZip, kAddress1, kAddress2 };
 // Appends the text with each special byte handed to onSpecial, which appends what stands for
 // it, and a CR LF taken as one break (as LF). The bytes between go in runs.
 template <typename OnSpecial>
-void AppendWithSpecials(std::string_view text, const SpecialBytes& special, FoldedLines& lines,
+void AppendWithSpecials(std::string_view text, const EscapedBytes& special, FoldedLines& lines,
                         OnSpecial onSpecial) {
     size_t nRun = 0;
     for (size_t i = 0; i < text.size(); ++i) {

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "listtools/exchange/EscapedBytes.h"
 #include "listtools/exchange/FoldedLines.h"
-#include "listtools/exchange/SpecialBytes.h"
 
 class CPersonRecord;
 

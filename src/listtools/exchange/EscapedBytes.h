@@ -3,9 +3,9 @@
 // has millions of fields, nearly all with none of them, which can then be written whole.
 #include <string_view>
 
-class SpecialBytes {
+class EscapedBytes {
   public:
-    explicit constexpr SpecialBytes(std::string_view bytes) : m_bytes(bytes) {
+    explicit constexpr EscapedBytes(std::string_view bytes) : m_bytes(bytes) {
         for (const char ch : bytes) {
             m_bSpecial[static_cast<unsigned char>(ch)] = true;
         }
@@ -19,9 +19,9 @@ class SpecialBytes {
 };
 
 // In a text value: backslash, comma, semicolon and line breaks.
-inline constexpr SpecialBytes kTextSpecials("\\,;\r\n");
+inline constexpr EscapedBytes kTextSpecials("\\,;\r\n");
 // In a quoted parameter value: double quote, caret and line breaks.
-inline constexpr SpecialBytes kParameterSpecials("\"^\r\n");
+inline constexpr EscapedBytes kParameterSpecials("\"^\r\n");
 
 struct SpecialsFound {
     bool bText = false;       // a byte of kTextSpecials

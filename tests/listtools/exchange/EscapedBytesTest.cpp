@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "listtools/exchange/SpecialBytes.h"
+#include "listtools/exchange/EscapedBytes.h"
 
 namespace {
 
-TEST(SpecialBytesTest, EachByteIsFoundAtEveryPlaceOfTextsOfEveryLength) {
+TEST(EscapedBytesTest, EachByteIsFoundAtEveryPlaceOfTextsOfEveryLength) {
     struct Case {
         char ch;
         bool bText;
@@ -41,7 +41,7 @@ TEST(SpecialBytesTest, EachByteIsFoundAtEveryPlaceOfTextsOfEveryLength) {
     }
 }
 
-TEST(SpecialBytesTest, TextWithoutThemAndEmptyTextHaveNone) {
+TEST(EscapedBytesTest, TextWithoutThemAndEmptyTextHaveNone) {
     for (const std::string& text :
          {std::string(), std::string("03-1234-5678"), std::string("100-0001"),
           std::string("東京都千代田区千代田1-1 皇居　表門 ハイツ305号室"), std::string(64, 'x')}) {

@@ -1,4 +1,4 @@
-#include "listtools/exchange/SpecialBytes.h"
+#include "listtools/exchange/EscapedBytes.h"
 
 #include <cstdint>
 #include <cstring>
@@ -12,7 +12,7 @@ using Halves = uint64_t __attribute__((vector_size(16)));
 constexpr size_t kBlock = sizeof(Block);
 
 // Each byte of the result not zero where the block holds a byte of the set.
-Block Matches(const Block& block, const SpecialBytes& set) {
+Block Matches(const Block& block, const EscapedBytes& set) {
     Block found{};
     for (const char ch : set.Bytes()) {
         found |= reinterpret_cast<Block>(block == static_cast<unsigned char>(ch));
