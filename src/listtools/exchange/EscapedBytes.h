@@ -5,16 +5,16 @@
 
 class EscapedBytes {
   public:
-    explicit constexpr EscapedBytes(std::string_view bytes) : m_bytes(bytes) {
+    explicit constexpr EscapedBytes(std::string_view bytes) {
         for (const char ch : bytes) {
             m_bSpecial[static_cast<unsigned char>(ch)] = true;
         }
     }
-    bool Has(char ch) const noexcept { return m_bSpecial[static_cast<unsigned char>(ch)]; }
-    std::string_view Bytes() const noexcept { return m_bytes; }
+    constexpr bool Has(char ch) const noexcept {
+        return m_bSpecial[static_cast<unsigned char>(ch)];
+    }
 
   private:
-    std::string_view m_bytes;
     bool m_bSpecial[256] = {};
 };
 

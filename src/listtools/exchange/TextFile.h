@@ -1,12 +1,12 @@
 #pragma once
 // What both readers need to know about a file as text: its lines, its byte-order mark and
 // where it stops being text.
-#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 
 namespace PeopleImport {
 
@@ -24,32 +24,67 @@ inline size_t LineBreakLength(std::string_view bytes, size_t pos) {
     return 0;
 }
 
-// The first position from pos on that holds one of the bytes, or the size of text. Sixteen
-// bytes are compared at a time, in the compiler's vector type, since values and lines are
-// searched this way for every byte of a file; the library's find_first_of would search the set
-// once for every byte of the text.
+// Where the first byte of the set is among the N (8 or 16) bytes at p, or N: compared all at
+// once, in the compiler's vector type.
+using CharBlock8 = char __attribute__((vector_size(8)));
+using CharBlock16 = char __attribute__((vector_size(16)));
+
+template <size_t N, char... Bytes>
+size_t FirstOfInBlock(const char* p) {
+    static_assert(std::endian::native == std::endian::little, "the first hit is the lowest byte");
+    // Named, not made from N: the compiler drops a vector size that depends on a parameter.
+    using Block = std::conditional_t<N == 16, CharBlock16, CharBlock8>;
+    static_assert(sizeof(Block) == N);
+    Block bytes;
+    std::memcpy(&bytes, p, N);
+    const auto hits = ((bytes == Bytes) | ...);
+    std::uint64_t words[N / 8];
+    std::memcpy(words, &hits, N);
+    for (size_t i = 0; i < N / 8; ++i) {
+        if (words[i] != 0) {
+            return i * 8 + static_cast<size_t>(std::countr_zero(words[i])) / 8;
+        }
+    }
+    return N;
+}
+
+// The first position from pos on that holds one of the bytes, or the size of text. Values,
+// lines and fields are searched this way for every byte of a file, most of them shorter than
+// a block: the bytes go sixteen at a time, then eight, and the last few in a block that ends
+// with the text and overlaps bytes already looked at, so that a phone number takes two
+// comparisons. The library's find_first_of would search the set once for every byte.
 template <char... Bytes>
 size_t FindFirstOf(std::string_view text, size_t pos) {
-    static_assert(std::endian::native == std::endian::little, "the first hit is the lowest byte");
-    using Bytes16 = char __attribute__((vector_size(16)));
-    while (pos + sizeof(Bytes16) <= text.size()) {
-        Bytes16 bytes;
-        std::memcpy(&bytes, text.data() + pos, sizeof bytes);
-        const auto hits = ((bytes == Bytes) | ...);
-        std::uint64_t words[2];
-        std::memcpy(words, &hits, sizeof words);
-        if (words[0] != 0) {
-            return pos + static_cast<size_t>(std::countr_zero(words[0])) / 8;
+    const char* const p = text.data();
+    const size_t nSize = text.size();
+    const size_t nStart = pos;
+    for (; pos + 16 <= nSize; pos += 16) {
+        if (const size_t n = FirstOfInBlock<16, Bytes...>(p + pos); n < 16) {
+            return pos + n;
         }
-        if (words[1] != 0) {
-            return pos + 8 + static_cast<size_t>(std::countr_zero(words[1])) / 8;
-        }
-        pos += sizeof(Bytes16);
     }
-    while (pos < text.size() && ((text[pos] != Bytes) && ...)) {
+    if (pos >= nSize) {
+        return nSize;
+    }
+    // The overlapped bytes, before pos, hold none of the set: a hit in the block is at pos or on.
+    if (nSize - nStart >= 16) {
+        const size_t n = FirstOfInBlock<16, Bytes...>(p + nSize - 16);
+        return n < 16 ? nSize - 16 + n : nSize;
+    }
+    if (pos + 8 <= nSize) {
+        if (const size_t n = FirstOfInBlock<8, Bytes...>(p + pos); n < 8) {
+            return pos + n;
+        }
+        pos += 8;
+    }
+    if (pos < nSize && nSize - nStart >= 8) {
+        const size_t n = FirstOfInBlock<8, Bytes...>(p + nSize - 8);
+        return n < 8 ? nSize - 8 + n : nSize;
+    }
+    while (pos < nSize && ((p[pos] != Bytes) && ...)) {
         ++pos;
     }
-    return std::min(pos, text.size());
+    return pos;
 }
 
 // The bytes without a leading UTF-8 byte-order mark; says whether there was one.
